@@ -1,0 +1,112 @@
+"""Natural ground, and the fringes that hide the border between two kinds."""
+
+import numpy as np
+
+from .tile import Tile, ramp, recipes, soften
+
+GRASS_LAYERS = (
+    ("#3f5a2a", "#47602c", "#3a5530"),
+    ("#4f6f33", "#587436", "#4a6c3a", "#66703a"),
+    ("#62833e", "#6c8a44", "#5a7f44", "#7d8648"),
+)
+SNOW = "#c2ccd8"
+SNOW_SHADOW = (0.0, 0.14, 0.38)
+
+
+def grass():
+    tile = Tile("grass", "#4a452c")
+    tile.weather(0.08, 0.1)
+    under, middle, top = GRASS_LAYERS
+    tile.strew(4200, under, 10, 1.8, shadow=0.2)
+    tile.strew(2600, middle, 11, 1.8, shadow=0.28, roots=tile.spots(420))
+    tile.strew(70, ["#8b8450", "#7a7046"], 15, 1.2, shadow=0.2)
+    tile.strew(1150, top, 12, 1.9, shadow=0.33, roots=tile.spots(140))
+    tile.shade(tile.noise(60, 16) * 0.025)
+    return tile.image()
+
+
+def grass_edge():
+    tile = Tile("grass edge", GRASS_LAYERS[0][0], 64)
+    roots = tile.spots(8)
+    covers = [tile.strew(count, colours, length, 2.3, shadow=0.3, roots=roots)
+              for colours, count, length in zip(GRASS_LAYERS, (120, 90, 56), (11, 10, 9))]
+    return tile.image(np.max(covers, axis=0))
+
+
+def dirt():
+    tile = Tile("dirt", "#75603f")
+    tile.paint("#64533f", ramp(tile.noise(50, 5), -1, 1.5) * 0.7)
+    tile.paint("#877152", ramp(tile.noise(36, 3), 0.3, 2) * 0.6)
+    tile.weather(0.015, 0.04)
+    tile.height += tile.noise(36, 3, 1.3) * 0.55 + ramp(tile.noise(9, 4), 0.9, 1.8) * 0.7
+    _, border = tile.cells(tile.spots(70), 2.2)
+    tile.engrave(ramp(border, 1.1, 0) * ramp(tile.noise(50, 14), -0.4, 0.9), 0.8, 0.2)
+    tile.stones(130, 2.0, ["#85755c", "#695a45", "#8d8068"])
+    tile.stones(22, 3.8, ["#7f7565", "#786852"])
+    tile.strew(34, ["#94845a", "#54442f", "#6c6c40"], 11, 1.2, shadow=0.25)
+    return tile.image()
+
+
+def ripples(tile, across, down, sway):
+    """Wind ripples, steeper on their lee side, with `across` and `down` crests to the tile."""
+    phase = (tile.x * across + tile.y * down) * 2 * np.pi / tile.size + tile.noise(100, 36, 1.6) * sway
+    return np.sin(phase + 0.5 * np.sin(phase)) * (0.35 + 0.65 * ramp(tile.noise(70, 24), -1.3, 0.9))
+
+
+def sand():
+    tile = Tile("sand", "#b79f72")
+    crests = ripples(tile, 4, 12, 1.7)
+    tile.height += crests * 0.62 + tile.noise(5, 1.5, 0) * 0.07
+    tile.shade(crests * 0.012)
+    tile.weather(0.012, 0.028)
+    tile.paint("#7d6a4a", ramp(tile.noise(3, 1, 0), 2.1, 3) * 0.6)
+    tile.stones(30, 1.9, ["#cdbd9a", "#9c8966", "#b0a088"])
+    return tile.image(shadow=(0.1, 0, -0.1))
+
+
+def frost(tile):
+    tile.height += tile.noise(7, 2, 0.4) * 0.075
+    tile.weather(0.005, 0.008)
+    tile.paint("#f4f8ff", ramp(tile.noise(3, 1, 0), 2.3, 3.1) * 0.8)
+
+
+def snow():
+    tile = Tile("snow", SNOW)
+    tile.height += tile.noise(70, 12, 1.6, (1, 1.6)) * 0.75 + ripples(tile, -2, 7, 2.2) * 0.45
+    tile.height += soften(ramp(tile.noise(40, 6, 1.4, (1, 2.2)), 0.55, 0.9), 0.8) * 0.5
+    frost(tile)
+    return tile.image(shadow=SNOW_SHADOW)
+
+
+def snow_edge():
+    tile = Tile("snow edge", SNOW, 64)
+    depth = tile.noise(26, 3, 1.3) + 0.2
+    tile.height += ramp(depth, -0.5, 1.2) * 1.1
+    frost(tile)
+    return tile.image(ramp(depth, -0.2, 0.2), SNOW_SHADOW)
+
+
+def rock():
+    """The top of a cliff: tilted slabs that flake in layers, with moss in the clefts."""
+    tile = Tile("rock", "#746e66")
+    points = tile.spots(17)
+    slab, border = tile.cells(points, 3.2)
+    across, down = tile.offsets(points[slab, 0], points[slab, 1])
+    tilt = tile.random.normal(0, 0.11, (len(points), 2))[slab]
+    layers = tile.noise(80, 5, 1.6, (1, 1.5)) * 1.3 + slab * 0.37
+    ledges = np.floor(layers) + ramp(layers % 1, 0.75, 1)
+    body = ramp(border, -1, 5)
+    tile.height += body * (3.5 + across * tilt[..., 0] * 0.4 + down * tilt[..., 1] * 0.4)
+    tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.25
+    tile.shade(tile.random.normal(0, 0.035, len(points))[slab])
+    tile.paint("#857661", ramp(tile.noise(40, 4), 0, 2) * 0.5)
+    tile.paint("#9a9c84", ramp(tile.noise(12, 2), 1.7, 2.2) * 0.5)
+    tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.5, -2) * 0.75)
+    tile.engrave(ramp(border, 1.4, 0), 0.6, 0.4)
+    tile.engrave(tile.cracks(7, 50, 1.3), 0.8, 0.3)
+    tile.weather(0.02, 0.04)
+    return tile.image()
+
+
+RECIPES = recipes(txt_grass=grass, txt_grass_edge=grass_edge, txt_dirt=dirt, txt_sand=sand, txt_snow=snow,
+                  txt_snow_edge=snow_edge, txt_rock=rock)
