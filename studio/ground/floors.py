@@ -5,8 +5,10 @@ from itertools import product
 import numpy as np
 
 from kit.pictures import save, to_image
+from kit.recipes import recipes
+from kit.tones import ramp
 
-from .tile import Tile, ramp, recipes, soften
+from .tile import Tile, soften
 
 SHEEN_FRAMES = 9
 
@@ -42,7 +44,7 @@ def wood_floor():
 
 def wood_varnish():
     """Narrow polished strips, scuffed by chairs and shoes."""
-    tile = Tile("wood varnish", "#9c7444")
+    tile = Tile("wood varnish", "#94734c")
     starts = [row * 83 % 128 for row in range(16)]
     lay_boards(tile, [(x + half, row * 16, x + half + 128, row * 16 + 16)
                       for row, x in enumerate(starts) for half in (0, 128)], 0.55, 0.075)
@@ -79,17 +81,17 @@ def cement():
 
 
 def road():
-    tile = Tile("road", "#5c5d60", 512)
+    tile = Tile("road", "#626365", 512)
     tile.weather(0.028, 0.05)
-    chippings = tile.noise(5, 2, 0)
-    tile.paint("#8d8c88", ramp(chippings, 1.2, 2.6) * 0.6)
+    chippings = tile.noise(7, 3, 0)
+    tile.paint("#8d8c88", ramp(chippings, 1.0, 2.4) * 0.8)
     tile.height += chippings * 0.16
     tile.paint("#48494c", ramp(tile.noise(90, 5), 0.7, 2.3) * 0.35)
     _, border = tile.cells(tile.spots(420), 1.8)
     tile.engrave(ramp(border, 1.0, 0) * ramp(tile.noise(130, 40), 0.5, 1.4), 0.7, 0.26)
-    cracks = tile.cracks(9, 150, 2.0)
-    tile.shade(-soften(cracks, 4) * 0.4)
-    tile.engrave(cracks, 1.1, 0.36)
+    cracks = tile.cracks(16, 150, 1.6)
+    tile.shade(-soften(cracks, 4) * 0.15)
+    tile.engrave(cracks, 0.8, 0.2)
     return tile.image()
 
 
@@ -118,7 +120,7 @@ def heli_pad():
 
 def facility_floor():
     """Steel plates, smooth and treaded by turns, under a sheen that travels one tile in all the frames."""
-    tile = Tile("facility floor", "#747e82")
+    tile = Tile("facility floor", "#7c8587")
     across, down = tile.x % 16 - 8, tile.y % 16 - 8
     lean = np.where((tile.x // 16 + tile.y // 16) % 2, 1, -1)
     tread = ramp(np.hypot((across + down * lean) / 9, (across - down * lean) / 2.6), 1.1, 0.5)
@@ -143,10 +145,10 @@ def facility_floor():
 
 def metal_mesh():
     """An overhead grating: thin diagonal bars in a frame, open enough to see who walks under it."""
-    tile = Tile("metal mesh", "#8e9698", 128)
-    bars = np.max([2.3 - abs((tile.x + lean * tile.y + 16) % 32 - 16) / np.sqrt(2) for lean in (1, -1)], axis=0)
+    tile = Tile("metal mesh", "#4c5458", 128)
+    bars = np.max([2.7 - abs((tile.x + lean * tile.y + 16) % 32 - 16) / np.sqrt(2) for lean in (1, -1)], axis=0)
     frame = 4.5 - tile.inside(0, 0, 128, 128)
-    tile.paint("#697275", frame + 0.5)
+    tile.paint("#3f474b", frame + 0.5)
     tile.height += np.maximum(ramp(bars, -1, 2.3) * 1.6, ramp(frame, -1, 2) * 2.6)
     metal = np.maximum(bars, frame)
     tile.paint("#80552f", ramp(tile.noise(26, 2), 0.5, 1.8) * 0.65)

@@ -2,14 +2,17 @@
 
 import numpy as np
 
-from .tile import Tile, ramp, recipes, soften
+from kit.recipes import recipes
+from kit.tones import ramp
+
+from .tile import Tile, soften
 
 GRASS_LAYERS = (
     ("#3f5a2a", "#47602c", "#3a5530"),
     ("#4f6f33", "#587436", "#4a6c3a", "#66703a"),
     ("#62833e", "#6c8a44", "#5a7f44", "#7d8648"),
 )
-SNOW = "#c2ccd8"
+SNOW = "#bec7d2"
 SNOW_SHADOW = (0.0, 0.14, 0.38)
 
 
@@ -34,15 +37,15 @@ def grass_edge():
 
 
 def dirt():
-    tile = Tile("dirt", "#75603f")
+    tile = Tile("dirt", "#7a664a")
     tile.paint("#64533f", ramp(tile.noise(50, 5), -1, 1.5) * 0.7)
     tile.paint("#877152", ramp(tile.noise(36, 3), 0.3, 2) * 0.6)
     tile.weather(0.015, 0.04)
-    tile.height += tile.noise(36, 3, 1.3) * 0.55 + ramp(tile.noise(9, 4), 0.9, 1.8) * 0.7
-    _, border = tile.cells(tile.spots(70), 2.2)
-    tile.engrave(ramp(border, 1.1, 0) * ramp(tile.noise(50, 14), -0.4, 0.9), 0.8, 0.2)
+    tile.height += tile.noise(36, 4, 1.4) * 0.4 + ramp(tile.noise(12, 5), 1.1, 1.9) * 0.6
+    _, border = tile.cells(tile.spots(56), 1.6)
+    tile.engrave(ramp(border, 1.5, 0) * ramp(tile.noise(50, 14), -0.9, 0.6), 0.9, 0.24)
     tile.stones(130, 2.0, ["#85755c", "#695a45", "#8d8068"])
-    tile.stones(22, 3.8, ["#7f7565", "#786852"])
+    tile.stones(34, 4.6, ["#857b6b", "#7d6d57"])
     tile.strew(34, ["#94845a", "#54442f", "#6c6c40"], 11, 1.2, shadow=0.25)
     return tile.image()
 
@@ -72,37 +75,38 @@ def frost(tile):
 
 def snow():
     tile = Tile("snow", SNOW)
-    tile.height += tile.noise(70, 12, 1.6, (1, 1.6)) * 0.75 + ripples(tile, -2, 7, 2.2) * 0.45
-    tile.height += soften(ramp(tile.noise(40, 6, 1.4, (1, 2.2)), 0.55, 0.9), 0.8) * 0.5
+    tile.height += tile.noise(48, 14, 1.2, (1, 1.4)) * 0.36 + ripples(tile, 2, 6, 1.3) * 0.7
+    tile.height += soften(ramp(tile.noise(40, 6, 1.4, (1, 2.2)), 0.55, 0.9), 0.8) * 0.25
     frost(tile)
     return tile.image(shadow=SNOW_SHADOW)
 
 
 def snow_edge():
     tile = Tile("snow edge", SNOW, 64)
-    depth = tile.noise(26, 3, 1.3) + 0.2
-    tile.height += ramp(depth, -0.5, 1.2) * 1.1
+    clumps = (20, 20, 17), (44, 45, 16), (50, 13, 8), (13, 51, 8), (33, 32, 12)
+    depth = np.max([radius - np.hypot(*tile.offsets(x, y)) for x, y, radius in clumps], axis=0)
+    depth += tile.noise(18, 4) * 1.5
+    tile.height += ramp(depth, -3, 6) * 0.8
     frost(tile)
-    return tile.image(ramp(depth, -0.2, 0.2), SNOW_SHADOW)
+    return tile.image(ramp(depth, -1, 1), SNOW_SHADOW)
 
 
 def rock():
-    """The top of a cliff: tilted slabs that flake in layers, with moss in the clefts."""
-    tile = Tile("rock", "#746e66")
-    points = tile.spots(17)
-    slab, border = tile.cells(points, 3.2)
-    across, down = tile.offsets(points[slab, 0], points[slab, 1])
-    tilt = tile.random.normal(0, 0.11, (len(points), 2))[slab]
+    """The top of a cliff: crags that flake in layers, with moss in the clefts."""
+    tile = Tile("rock", "#5f5a55")
+    points = tile.spots(11)
+    slab, border = tile.cells(points, 2.6)
     layers = tile.noise(80, 5, 1.6, (1, 1.5)) * 1.3 + slab * 0.37
     ledges = np.floor(layers) + ramp(layers % 1, 0.75, 1)
+    facets = [tile.cells(tile.spots(count), 1.0)[1] for count in (24, 80)]
+    tile.height += np.minimum(border, 22) * 0.5 + facets[0] * 0.5 + facets[1] * 0.3
     body = ramp(border, -1, 5)
-    tile.height += body * (3.5 + across * tilt[..., 0] * 0.4 + down * tilt[..., 1] * 0.4)
     tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.25
-    tile.shade(tile.random.normal(0, 0.035, len(points))[slab])
-    tile.paint("#857661", ramp(tile.noise(40, 4), 0, 2) * 0.5)
+    tile.shade(ramp(border, 0, 24) * 0.3 - 0.14)
+    tile.paint("#746654", ramp(tile.noise(40, 4), 0, 2) * 0.5)
     tile.paint("#9a9c84", ramp(tile.noise(12, 2), 1.7, 2.2) * 0.5)
     tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.5, -2) * 0.75)
-    tile.engrave(ramp(border, 1.4, 0), 0.6, 0.4)
+    tile.engrave(ramp(border, 1.4, 0), 0.4, 0.25)
     tile.engrave(tile.cracks(7, 50, 1.3), 0.8, 0.3)
     tile.weather(0.02, 0.04)
     return tile.image()

@@ -3,7 +3,10 @@
 import numpy as np
 from scipy import ndimage
 
-from .tile import Tile, ramp, recipes
+from kit.recipes import recipes
+from kit.tones import ramp
+
+from .tile import Tile
 
 WATER_OPACITY = 0.8
 
@@ -11,10 +14,10 @@ WATER_OPACITY = 0.8
 def open_water():
     """Small waves under a net of light. They run no one way, since a shore may lie on any side."""
     tile = Tile("water", "#2f6676")
-    tile.height += tile.noise(60, 12, 1.4) * 0.75
+    tile.height += tile.noise(60, 12, 1.4) * 0.5
     tile.paint("#28566e", ramp(tile.noise(70, 20), -1, 2) * 0.4)
     for count, strength in (46, 0.2), (130, 0.1):
-        _, border = tile.cells(tile.spots(count), 2.6)
+        _, border = tile.cells(tile.spots(count), 1.7)
         tile.paint("#9fd4d2", np.exp(-border / 1.5) * strength * (0.3 + ramp(tile.noise(60, 20), -1, 1.4)))
     return tile
 
@@ -27,12 +30,12 @@ def water():
 def water_edge():
     """From the top: dry land, wet sand, the lip of the surf, lacy shallows, a second wave, and open water."""
     tile = open_water()
-    depth = tile.y + tile.noise(150, 50, 1.5)[0] * 6 + tile.noise(20, 4) * 1.3
+    depth = tile.y + tile.noise(200, 70, 1.5)[0] * 3.2 + tile.noise(20, 4) * 1.3
     tile.paint("#62a8a0", ramp(depth, 220, 50) * 0.7)
     _, border = tile.cells(tile.spots(260), 2.2)
     froth = tile.noise(9, 2, 0.5)
     foam = np.zeros_like(depth)
-    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(150, 50, 1.5)[0] * 7, 19, 0.62):
+    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(200, 70, 1.5)[0] * 4, 19, 0.62):
         thickness = np.exp(-np.maximum(depth - front, 0) / trail) * ramp(depth - front, -2.5, 1.5)
         lace = ramp(thickness**2 * 6 + thickness * 1.2 - border + froth * 0.45, -0.6, 1.2)
         foam = np.maximum(foam, lace * ramp(thickness, 0.04, 0.7) * strength)

@@ -1,33 +1,18 @@
 """A surface that wraps at its edges: paint and relief are laid on it, and then it is lit."""
 
 import numpy as np
-from PIL import Image, ImageColor, ImageDraw
+from PIL import Image, ImageDraw
 from scipy import ndimage, spatial
 
 from kit.noise import seeded, tiling_noise
-from kit.pictures import save, to_array, to_image
+from kit.pictures import to_array, to_image
+from kit.tones import ramp, rgb
 
 OVERSAMPLE = 3
 
 
-def rgb(colour):
-    """A colour given as "#rrggbb" or as values from 0 to 1, as an array."""
-    return np.array(ImageColor.getrgb(colour)) / 255 if isinstance(colour, str) else np.asarray(colour)
-
-
-def ramp(values, low, high):
-    """0 at `low` and 1 at `high`, easing between them."""
-    t = np.clip((values - low) / (high - low), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
 def soften(values, radius):
     return ndimage.gaussian_filter(values, radius, mode="wrap")
-
-
-def recipes(**makers):
-    """Recipes for functions that return an image, or a list of frames."""
-    return {f"images/{name}.png": lambda path, make=make: save(path, make()) for name, make in makers.items()}
 
 
 class Tile:

@@ -9,8 +9,10 @@ from itertools import product
 import numpy as np
 
 from kit.pictures import to_image
+from kit.recipes import recipes
+from kit.tones import ramp, rgb
 
-from .tile import Tile, ramp, recipes, rgb
+from .tile import Tile
 
 POST, BEAM_ACROSS, BEAM_DOWN, FACE = (0, 0, 64, 64), (64, 0, 256, 64), (0, 64, 64, 256), (64, 64, 256, 256)
 BLOCK_FRAMES = 5
@@ -24,22 +26,22 @@ def beam_coordinates(tile):
 
 def facility_wall():
     """Dark steel beams that carry a pair of pipes between bolted posts."""
-    tile = Tile("facility wall", "#3c4650")
+    tile = Tile("facility wall", "#2c343d")
     on_beam, along, aside = beam_coordinates(tile)
     for part in POST, BEAM_ACROSS, BEAM_DOWN, FACE:
         inside = tile.inside(*part)
         tile.engrave((inside > 0) * ramp(inside, 3.5, 0.5), 2.5, 0.65)
-    tile.paint("#9aa7ad", on_beam * np.clip(3.5 - abs(aside - 25), 0, 1))
+    tile.paint("#56636d", on_beam * np.clip(3.5 - abs(aside - 25), 0, 1))
     tile.engrave(on_beam * ramp(aside, 19, 16), 2, 0.5)
     pipes = on_beam * np.sqrt(np.maximum(6.5**2 - (aside - 8) ** 2, 0))
-    tile.paint("#5f8088", pipes * (np.minimum(tile.x, tile.y) < 32))
-    tile.paint("#927048", pipes * (np.minimum(tile.x, tile.y) > 32))
+    tile.paint("#46666e", pipes * (np.minimum(tile.x, tile.y) < 32))
+    tile.paint("#86643c", pipes * (np.minimum(tile.x, tile.y) > 32))
     tile.height += pipes * 0.8
     clamps = on_beam * ramp(abs(along % 96 - 48), 6, 4.5) * (aside < 20)
     tile.paint("#59656e", clamps)
     tile.height += clamps * 1.8
     cap = tile.inside(5, 5, 59, 59, 5)
-    tile.paint("#6f7d86", cap)
+    tile.paint("#46525c", cap)
     tile.height += ramp(cap, -1, 3) * 2
     for y in 24, 32, 40:
         tile.engrave(ramp(tile.inside(19, y - 2, 45, y + 2, 2), -0.8, 0.8), 1.5, 0.65)
@@ -73,7 +75,7 @@ def sheet_rock():
 
 def rock_wall():
     """Dry field stones in two rows, with a through-stone at the post."""
-    tile = Tile("rock wall", "#2b2a22")
+    tile = Tile("rock wall", "#22211b")
     colours = np.array([rgb(colour) for colour in ("#a39e92", "#8f8c86", "#ab9c82", "#989a94", "#b5afa0", "#8d8272")])
     beam = np.array([(82, 15), (122, 18), (162, 13), (198, 19), (238, 14), (90, 48), (138, 50), (176, 45), (208, 51),
                      (240, 46)])
@@ -81,7 +83,7 @@ def rock_wall():
     post = np.array([(19, 17), (47, 24), (26, 49)])
     for part, points in (POST, post), (BEAM_ACROSS, beam), (BEAM_DOWN, beam[:, ::-1]), (FACE, face):
         stone, border = tile.cells(points + tile.random.normal(0, 2.5, points.shape), 1.0)
-        outline = tile.inside(*part) - 1.2 + tile.noise(36, 10) * 1.1
+        outline = tile.inside(*part) - 2.6 + tile.noise(36, 10) * 1.1
         inside = -3 * np.logaddexp(-border / 3, -outline / 3) - 0.2
         tile.paint(colours[tile.random.integers(len(colours), size=len(points))][stone], inside)
         tile.height += np.sqrt(np.clip(inside, 0, 11)) * 2
@@ -95,7 +97,7 @@ def rock_wall():
 
 def block():
     """A concrete block under an armoured lid, whose lamp slowly breathes."""
-    tile = Tile("block", "#4b555d", 128)
+    tile = Tile("block", "#39424a", 128)
     rim, lid = tile.inside(0, 0, 128, 128), tile.inside(24, 24, 104, 104, 9)
     band = np.clip(np.minimum(rim - 8, -lid - 4), 0, 1) * (np.minimum(abs(tile.x - 64), abs(tile.y - 64)) < 30)
     worn = ramp(tile.noise(16, 2), 1.9, 0.8)
@@ -103,7 +105,7 @@ def block():
     tile.paint("#c2a03a", band * worn * ramp(np.sin((tile.x + tile.y) * np.pi / 8), -0.3, 0.3))
     tile.height += ramp(rim, 0, 7) * 4.5 + ramp(lid, -2, 4) * 3
     tile.shade(-0.65 * ramp(rim, 2.5, 0.5) - 0.5 * ramp(abs(lid + 1.5), 2, 0.5))
-    tile.paint("#77838a", lid)
+    tile.paint("#56626b", lid)
     across, down = tile.offsets(64, 64)
     reach = np.hypot(across, down)
     tile.engrave(ramp(abs(abs(across) - abs(down)), 2.5, 1) * (lid > 4), 1, 0.3)
