@@ -48,7 +48,7 @@ def compress(samples):
 def bake(name, path):
     language = name.split("_")[1]
     voice = compress(equalise(highpass(speak(language, TEXTS[name]), 45), TONE[language]))
-    voice = trim(in_room(seeded(name), voice, 0.45, 0.06), floor=-48)
+    voice = trim(in_room(seeded(name), voice, 0.35, 0.035), floor=-48)
     save_ogg(path, master(voice, loudness, LOUDNESS, CEILING), quality=5)
 
 
