@@ -5,7 +5,7 @@ import numpy as np
 from kit.recipes import recipes
 from kit.tones import ramp
 
-from .tile import Tile, soften
+from .tile import Tile
 
 GRASS_LAYERS = (
     ("#3f5a2a", "#47602c", "#3a5530"),
@@ -68,15 +68,14 @@ def sand():
 
 
 def frost(tile):
-    tile.height += tile.noise(7, 2, 0.4) * 0.075
+    tile.height += tile.noise(7, 2, 0.4) * 0.09
     tile.weather(0.005, 0.008)
     tile.paint("#f4f8ff", ramp(tile.noise(3, 1, 0), 2.3, 3.1) * 0.8)
 
 
 def snow():
     tile = Tile("snow", SNOW)
-    tile.height += tile.noise(48, 14, 1.2, (1, 1.4)) * 0.36 + ripples(tile, 2, 6, 1.3) * 0.7
-    tile.height += soften(ramp(tile.noise(40, 6, 1.4, (1, 2.2)), 0.55, 0.9), 0.8) * 0.25
+    tile.height += tile.noise(64, 26, 1.2, (1, 1.4)) * 0.36 + ripples(tile, 2, 5, 0.6) * 0.85
     frost(tile)
     return tile.image(shadow=SNOW_SHADOW)
 
@@ -93,19 +92,19 @@ def snow_edge():
 
 def rock():
     """The top of a cliff: crags that flake in layers, with moss in the clefts."""
-    tile = Tile("rock", "#5f5a55")
-    points = tile.spots(11)
+    tile = Tile("rock", "#6c665f")
+    points = tile.spots(14)
     slab, border = tile.cells(points, 2.6)
     layers = tile.noise(80, 5, 1.6, (1, 1.5)) * 1.3 + slab * 0.37
     ledges = np.floor(layers) + ramp(layers % 1, 0.75, 1)
-    facets = [tile.cells(tile.spots(count), 1.0)[1] for count in (24, 80)]
-    tile.height += np.minimum(border, 22) * 0.5 + facets[0] * 0.5 + facets[1] * 0.3
+    facets = [tile.cells(tile.spots(count), 0.5)[1] for count in (24, 80)]
+    tile.height += np.minimum(border, 22) * 0.22 + facets[0] * 0.42 + facets[1] * 0.36
     body = ramp(border, -1, 5)
-    tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.25
-    tile.shade(ramp(border, 0, 24) * 0.3 - 0.14)
+    tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.14
+    tile.shade(ramp(border, 0, 16) * 0.1 - 0.06)
     tile.paint("#746654", ramp(tile.noise(40, 4), 0, 2) * 0.5)
     tile.paint("#9a9c84", ramp(tile.noise(12, 2), 1.7, 2.2) * 0.5)
-    tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.5, -2) * 0.75)
+    tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.0, -3) * 0.6)
     tile.engrave(ramp(border, 1.4, 0), 0.4, 0.25)
     tile.engrave(tile.cracks(7, 50, 1.3), 0.8, 0.3)
     tile.weather(0.02, 0.04)

@@ -8,7 +8,8 @@ CHALK, STEEL = "#f6f2e6", "#8a9298"
 
 
 def sights(centre):
-    return around(line("M20.1 6.1A21 21 0 0 1 6.1 20.1", CHALK, 2.4) + shape("M9 0L29 -2.2V2.2Z", CHALK), 4) + centre
+    quarter = line("M20.1 6.1A21 21 0 0 1 6.1 20.1", CHALK, 2.4) + shape("M9 0L29 -2.2V2.2Z", CHALK)
+    return around(quarter, 4) + centre
 
 
 def cross_hair():
@@ -18,7 +19,7 @@ def cross_hair():
 
 
 def stick(name):
-    return Embossing(name, (256, 256), 1.2)
+    return Embossing(name, (256, 256), 1)
 
 
 def stick_base():

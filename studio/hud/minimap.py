@@ -23,10 +23,12 @@ def dial():
     glass = gradient(picture.reach + picture.noise(60, 4) * 5, {0: "#24402f", 70: "#16281f", 108: "#070d0b"})
     picture.over(glass, ramp(picture.reach, 111, 109) * 0.8)
     picture.flat("".join(ring(radius, "#7fc898", 1.3, 0.36) for radius in (33, 66, 100))
-                 + around(line("M14 0H108", "#7fc898", 1.2, 0.3), 4) + around(line("M103 0H108", "#a8dcb8", 1.4, 0.6), 36))
+                 + around(line("M14 0H108", "#7fc898", 1.2, 0.3), 4)
+                 + around(line("M103 0H108", "#a8dcb8", 1.4, 0.6), 36))
     picture.piece(ring(113, "#6a7076", 9), bevel=4, gloss=0.5, wear=0.1)
     picture.stain("#5e3218", ramp(picture.noise(40, 2), 0.4, 1.6) * (picture.reach > 108) * 0.7)
-    picture.piece(around(disc(113, 0, 2.8, "#b4bcc0"), 4, 45) + around(shape("M117 -6V6L104 0Z", "#d8d2bc"), 4), bevel=2)
+    picture.piece(around(disc(113, 0, 2.8, "#b4bcc0"), 4, 45), bevel=2)
+    picture.piece(around(shape("M117 -6V6L104 0Z", "#d8d2bc"), 4), bevel=2)
     return picture.outline(1.8).image()
 
 

@@ -16,10 +16,11 @@ def vignette(name):
 def damage_tint():
     """Blood thrown at the edges. Its shapes are tall, since the view stretches them wide."""
     picture, outward = vignette("damage")
-    picture.over("#c80c08", ramp(outward, 0.45, 1.15) * 0.55)
+    picture.over("#c80c08", ramp(outward, 0.45, 1.15) * 0.42)
     splash = outward + picture.noise(44, 2.5, 1.2, (1.7, 1)) * 0.07
     drops = ramp(picture.noise(9, 4, 0.5, (1.7, 1)) + outward * 4.5, 5.7, 6.1) * ramp(outward, 0.6, 0.8)
-    picture.over(gradient(splash, {0.98: "#b00a08", 1.25: "#5c0204"}), np.maximum(ramp(splash, 0.99, 1.03), drops) * 0.6)
+    blood = np.maximum(ramp(splash, 0.99, 1.03), drops)
+    picture.over(gradient(splash, {0.98: "#b00a08", 1.25: "#5c0204"}), blood * 0.6)
     return picture.image()
 
 
@@ -61,9 +62,9 @@ def title_plate():
     chips = picture.noise(26, 1.5, 1.2) - inside * 0.26
     picture.stain("#8a4c20", ramp(chips, -0.6, 0.6) * 0.6)
     picture.stain("#352a26", ramp(chips, 0.45, 0.6))
-    for x, y, turn in (-200, -46, 20), (204, 44, 195):
-        drops = polar(random.exponential(15, 70), random.normal(0, 1.1, 70)) * (1.3, 0.55)
-        splash = "".join(disc(*drop, 0.4 + 7 * np.exp(-np.hypot(*drop) / 11) * random.uniform(0.4, 1.2), "#000")
+    for x, y, turn in (-196, -42, 20), (200, 40, 195):
+        drops = polar(random.exponential(17, 150), random.normal(0, 1.3, 150)) * (1.3, 0.55)
+        splash = "".join(disc(*drop, 0.7 + 7 * np.exp(-np.hypot(*drop) / 11) * random.uniform(0.4, 1.2), "#000")
                          for drop in drops)
         cover = ramp(picture.blur(picture.render(placed(splash, x, y, turn))[1], 0.7), 0.3, 0.5)
         picture.stain(gradient(picture.blur(cover, 2), {0.3: "#a8160e", 1: "#6c0808"}), cover * 0.92)

@@ -8,6 +8,7 @@ from kit.recipes import recipes
 from kit.tones import gradient, ramp
 
 SILK, SILK_EDGE = "#eef4e2", "#26301e"
+BLOOD = "#cf1712"
 FLAME_FRAMES = 16
 
 
@@ -18,14 +19,16 @@ def spokes(random, count, jitter=0.25):
 
 def blood():
     picture = Embossing("blood", (20, 20), 5)
-    splash = disc(0, 0, 4.6, "#cf1712")
-    for angle in spokes(picture.random, 9, 0.35):
-        reach, size = picture.random.uniform(5, 8), picture.random.uniform(0.8, 1.4)
-        arm = shape(f"M1 -3Q4.4 -0.4 {reach} -0.4V0.4Q4.4 0.4 1 3Z", "#cf1712") + disc(reach, 0, size, "#cf1712")
-        splash += placed(arm, turn=np.degrees(angle))
-    picture.piece(splash, bevel=3, gloss=0.9, wear=0.07)
-    picture.piece(disc(1.2, 1, 1.9, "#8e0a10") + disc(-1.8, -0.6, 1.3, "#f0483a"), bevel=1.6, gloss=0.8, shadow=0.15)
-    return picture.outline(0.45, "#3c0406").image()
+    random = picture.random
+    splash = disc(-0.6, 0.4, 4.3, BLOOD) + disc(2, -1.6, 3, BLOOD) + disc(-2.4, 2.8, 2.4, BLOOD)
+    for turn, reach, width in (-28, 9.2, 2.6), (8, 7, 2), (70, 6.4, 2.4), (128, 9, 2.2), (172, 7, 2.6), (250, 7.6, 2.4):
+        curl = random.uniform(-1.6, 1.6)
+        splash += placed(shape(f"M1 {-width}Q5 -1.2 {reach} {curl}Q5 0.6 1 {width}Z", BLOOD), turn=turn)
+    for x, y, size in (5.4, 5.2, 1.1), (-6.2, -4.6, 0.9), (2.4, -7.4, 0.8), (-0.6, 8, 0.6):
+        splash += disc(x, y, size, BLOOD)
+    clots = line("M-2.6 2.4Q0 2.6 0.6 0.4T3 -1.4", "#7c060c", 1.9, 0.7)
+    picture.piece(splash, clots, dents=clots, bevel=2.2, gloss=0.8, wear=0.04)
+    return picture.outline(0.35, "#3c0406").image()
 
 
 def web():
@@ -41,7 +44,7 @@ def web():
                 sag = (start + end) * 0.41
                 threads += line(f"M{start[0]} {start[1]}Q{sag[0]} {sag[1]} {end[0]} {end[1]}", SILK, 0.7)
     picture.piece(threads + star(random.uniform(1.8, 3.4, 12), "#d6eab0"), bevel=0.3, wear=0.03)
-    return picture.outline(0.3, SILK_EDGE).image()
+    return picture.outline(0.5, SILK_EDGE).image()
 
 
 def web_mass():
@@ -57,7 +60,7 @@ def flame(age):
     """One puff at `age` from 0 to 1: it swells white-hot, tears into tongues, reddens and leaves a little smoke."""
     picture = Embossing("flame", (40, 40), 2.4)
     billows, swirl, sparks = picture.noise(15, 2.4, 1.3), picture.noise(20, 8, 1.5), picture.noise(2.6, 1.3)
-    radius = 6 + 10 * age**0.5
+    radius = 7 + 11.5 * age**0.45
     angle = np.arctan2(picture.y, picture.x) + swirl * 0.2 * (0.4 + age) + age * 0.5
     source = (polar(picture.reach**0.75 * 2.4 / (0.7 + age * 0.7), angle) + 20) * picture.fineness
     billows, sparks = (ndimage.map_coordinates(field, source.T[::-1], order=1, mode="grid-wrap").T
@@ -91,8 +94,9 @@ def eruption(opening, ooze):
                   gloss=0.9, shadow=0.3)
     for count, rim, size, colour in (15, 17.5, 3.6, "#6a5840"), (12, 19.5, 2.4, "#857258"), (14, 24, 1.2, "#6a5840"):
         places = polar(rim * random.uniform(0.93, 1.05, count) * (ooze + opening) / 2, spokes(random, count, 0.45))
-        picture.piece("".join(placed(star(random.uniform(0.6, 1.1, 6) * size * (0.4 + 0.6 * ooze), colour), x, y, x * 40)
-                              for x, y in places), bevel=1.5, gloss=0.1, wear=0.12)
+        corners = random.uniform(0.6, 1.1, (count, 6)) * size * (0.4 + 0.6 * ooze)
+        clods = [placed(star(radii, colour), x, y, x * 40) for radii, (x, y) in zip(corners, places)]
+        picture.piece("".join(clods), bevel=1.5, gloss=0.1, wear=0.12)
     return picture.outline(0.4).image()
 
 

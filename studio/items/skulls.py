@@ -45,7 +45,7 @@ def bomb():
 def one_shot_kills():
     """A bone skull in red sights, with the one hole that it took."""
     picture = canvas("one shot")
-    picture.piece(ring(24, "#f0322a", 4.6) + around(slab(16, -2.2, 30, 2.2, "#f0322a"), 4), bevel=1.8, gloss=0.6)
+    picture.piece(ring(24, "#f0322a", 4.6) + around(slab(16, -2.2, 29.6, 2.2, "#f0322a"), 4), bevel=1.8, gloss=0.6)
     picture.placement = dict(y=-1, scale=0.82)
     wound = star([7, 3.6, 5, 3.4, 6, 3.8] * 2, "#b81812") + line("M1 2V8", "#b81812", 1.8) + disc(0, 0, 2.8, INK)
     skull(picture, "#f1ead6", "#fffaf0", "#ff3020", placed(wound, 0, -12.5))
@@ -58,7 +58,7 @@ def penetration():
     picture.placement = dict(y=-4, turn=-32)
     picture.piece(slab(-31, -1.7, 24, 1.7, "#dfe6ec"), bevel=1.6)
     picture.piece(row(shape("M-33 -7H-30L-26 0L-30 7H-33L-30 0Z", "#b878ff"), 3, 4.2), bevel=0.9)
-    picture.piece(shape("M34 0L20 -8L22.6 0L20 8Z", "#f4faff"), bevel=3, gloss=0.8)
+    picture.piece(shape("M33 0L20 -8L22.6 0L20 8Z", "#f4faff"), bevel=3, gloss=0.8)
     picture.placement = dict(y=2, scale=0.9)
     skull(picture, "#54c8f4", "#eefaff", "#c8ffff", line("M-19 3L-13 -7L-15 -11M-13 -7L-8 -10", INK, 0.8, 0.7), 0.55)
     return picture.outline(1.5).image()

@@ -5,12 +5,13 @@ from functools import partial
 from kit.embossing import INK, Embossing, around, disc, line, placed, ring, row, shape, slab, star
 from kit.recipes import recipes
 
-BRIGHT, STEEL, BLUED, GRIP = "#c3cad0", "#8a949e", "#59636f", "#3b3d42"
+BRIGHT, STEEL, BLUED, GRIP = "#c3cad0", "#9aa4ae", "#68737f", "#44474d"
 WALNUT, MAPLE, BRASS = "#a5562a", "#c98a48", "#e0b040"
 
 
 def grain(left, top, length, count):
-    return row(line(f"M{left} {top}q{length / 4} -1 {length / 2} 0t{length / 2} 0.4", "#401c08", 0.35, 0.45), count, 0, 1.7)
+    fibre = line(f"M{left} {top}q{length / 4} -1 {length / 2} 0t{length / 2} 0.4", "#401c08", 0.35, 0.45)
+    return row(fibre, count, 0, 1.7)
 
 
 def trigger(gun, x, y):
@@ -46,7 +47,7 @@ def saw(gun):
 
 
 def rifle(gun):
-    gun.placement = dict(y=-3, scale=0.96)
+    gun.placement = dict(y=-3)
     gun.piece(slab(5, -2.2, 33, 0.4, STEEL) + slab(8, -5.4, 23, -3.2, BLUED) + line("M22 -4.4L25 -1.5", BLUED, 2)
               + shape("M28 -2L29 -7H30.6L31 -2Z", BLUED) + slab(31, -2.8, 34, 1, BLUED), bevel=1.1, gloss=0.6)
     gun.piece(shape("M-16 -3L-23 -1.8L-25 -2.6L-34 -2V9L-16 2.6Z", WALNUT),
@@ -56,21 +57,21 @@ def rifle(gun):
     gun.piece(shape("M-1.4 2H5.6Q6.4 11 13 16L8.4 21.4Q-0.6 14 -1.4 2Z", "#c4702c"),
               row(line("M1 4Q2 13 9 19", INK, 0.6, 0.6), 2, 2.2, -1.3), bevel=1.3)
     gun.piece(shape("M-17 -2Q-16.4 -5.6 -13 -5.6H4L5 -7H8V3.2H-17Z", STEEL), line("M-17 -1.8H8", GRIP, 0.6)
-              + slab(-4, -4.4, 3, -2.4, GRIP) + line("M-12 0L-4 -0.6", GRIP, 1) + row(disc(-14, 1.4, 0.6, BRIGHT), 3, 9),
-              bevel=1.4, gloss=0.5)
+              + slab(-4, -4.4, 3, -2.4, GRIP) + line("M-12 0L-4 -0.6", GRIP, 1)
+              + row(disc(-14, 1.4, 0.6, BRIGHT), 3, 9), bevel=1.4, gloss=0.5)
     gun.piece(shape("M8 -1.8H20V1.8L8 3.4Z", WALNUT) + slab(9, -6.2, 19, -2.4, WALNUT, 1.4), grain(8, -4, 12, 4),
               bevel=1.6)
 
 
 def shotgun(gun):
-    gun.placement = dict(y=-2, scale=0.96)
+    gun.placement = dict(y=-2)
     gun.piece(slab(0, -0.6, 30, 2.8, BLUED, 1.2), bevel=1.6)
     gun.piece(slab(0, -5, 34, -1, STEEL) + disc(32, -5.4, 0.9, BRASS), row(disc(6, -3.2, 0.8, GRIP), 7, 2.8),
               bevel=2, gloss=0.7)
     gun.piece(slab(26, -5.4, 28, 3.2, GRIP), bevel=0.6)
     gun.piece(shape("M-11 -4.4Q-16 -3.6 -19 -0.6L-21 -2L-34 -1V11.6L-21 5.4L-18 7.4Q-16 3.6 -11 3Z", MAPLE),
               grain(-34, 1, 22, 6) + slab(-35, -3, -32, 13, GRIP), bevel=2.4)
-    gun.piece(row(slab(-30, 0.5, -27.8, 8, "#c62a20"), 3, 2.7, -0.4), row(slab(-30, 0, -27.8, 2.4, BRASS), 3, 2.7, -0.4))
+    gun.piece(row(slab(-30, 0.5, -27.8, 8, "#c62a20") + slab(-30, 0, -27.8, 2.4, BRASS), 3, 2.7, -0.4))
     trigger(gun, -9, 2.6)
     gun.piece(shape("M-12.5 -3Q-11.5 -5.6 -8 -5.6H3.6V3.6H-12.5Z", BLUED),
               slab(-5, -3.6, 2, -0.6, BRIGHT, 1.4) + row(disc(-9.5, 1.4, 0.6, BRIGHT), 2, 6), bevel=1.5)
@@ -85,20 +86,21 @@ def smg(gun):
     gun.piece(shape("M-6.6 3H2V15H-5.6L-7.2 8Z", GRIP), row(line("M-5 7h5.6", BLUED, 0.7), 4, 0, 1.9), bevel=1.6)
     gun.piece(slab(14, -3.6, 30, 2, STEEL, 1.4), row(disc(19, -0.8, 1, INK), 4, 2.8), bevel=2.4, gloss=0.7)
     gun.piece(shape("M-15 -5V-9H-12L-11 -5ZM10 -5L11 -9H14V-5ZM-1 -5V-8H3V-5Z", STEEL), bevel=0.7)
-    gun.piece(slab(-17, -5.8, 16, 4.6, "#6b7f94", 1.2), slab(-3, -4.2, 5, -1.4, INK) + slab(-2, -3.6, 3, -2, BRASS),
+    gun.piece(slab(-17, -5.8, 16, 4.6, "#7f96ad", 1.2), slab(-3, -4.2, 5, -1.4, INK) + slab(-2, -3.6, 3, -2, BRASS),
               dents=row(line("M-14 -2.6h8", INK, 1), 3, 0, 2.2), bevel=1.6, gloss=0.5)
     gun.piece(slab(6.4, -0.6, 16.6, 5.8, GRIP, 1.4), row(line("M8.6 0.6v4", STEEL, 0.6), 4, 2))
 
 
 def plain_and_in_hand(draw):
-    gun = Embossing(draw.__name__, (72, 72), 8 / 3)
+    """Both frames. The canvas is wider than the longest gun, to leave room for the glow."""
+    gun = Embossing(draw.__name__, (78, 78), 160 / 78)
     draw(gun)
-    gun.outline(1.1)
+    gun.outline(1.3)
     bare = gun.layers.copy()
-    plain = gun.outline(0.7, "#e9edf0").image()
+    plain = gun.outline(1.7, "#f2f5f7").image()
     gun.layers = bare
     gun.layers[..., :3] = gun.layers[..., :3] ** 0.8 * gun.layers[..., 3:] ** 0.2
-    return [plain, gun.outline(0.9, "#fffbe0").outline(1.4, "#ffd21e").glow(2.6, "#ff9a10", 2.0).image()]
+    return [plain, gun.outline(2.8, "#ffd21e").glow(2.6, "#ff8a08", 2.4).image()]
 
 
 RECIPES = recipes(**{name: partial(plain_and_in_hand, draw) for name, draw in dict(
