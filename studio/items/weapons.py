@@ -81,7 +81,8 @@ def shotgun(gun):
 def smg(gun):
     gun.placement = dict(y=-6, scale=1.07)
     gun.piece(line("M-16 -2H-29V8L-26 8L-23 2H-16", STEEL, 2), bevel=1)
-    gun.piece(slab(-4.6, 10, 0.6, 25, STEEL) + slab(-5.2, 23.4, 1.2, 25.6, GRIP), row(disc(-2, 17.5, 0.6, INK), 3, 0, 2))
+    gun.piece(slab(-4.6, 10, 0.6, 25, STEEL) + slab(-5.2, 23.4, 1.2, 25.6, GRIP),
+              row(disc(-2, 17.5, 0.6, INK), 3, 0, 2))
     trigger(gun, 4.6, 4)
     gun.piece(shape("M-6.6 3H2V15H-5.6L-7.2 8Z", GRIP), row(line("M-5 7h5.6", BLUED, 0.7), 4, 0, 1.9), bevel=1.6)
     gun.piece(slab(14, -3.6, 30, 2, STEEL, 1.4), row(disc(19, -0.8, 1, INK), 4, 2.8), bevel=2.4, gloss=0.7)
