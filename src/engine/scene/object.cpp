@@ -1,0 +1,71 @@
+#include "engine/scene/object.hpp"
+
+#include "engine/content/content.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace quorvash {
+
+void Object::destroy() {
+    if (!alive()) return;
+    life.reset();
+    for (ObjectList* list : *lists) list->note_destroyed(*this);
+    if (created) on_destroy();
+}
+
+void Object::move_to(Vec2 position) {
+    place = position;
+    place_shape();
+}
+
+void Object::set_angle(float angle) {
+    turn = angle;
+    place_shape();
+}
+
+void Object::set_scale(Vec2 scale) {
+    stretch = scale;
+    place_shape();
+}
+
+void Object::set_sprite(Image sprite) {
+    if (image == sprite) return;
+    const ImageInfo& info = home->runtime().content()[sprite];
+    image = sprite;
+    frame_count = info.frames;
+    frame_position = std::fmod(frame_position, frame_count);
+    set_shape(info.shape);
+}
+
+void Object::set_shape(const Shape& shape) {
+    own_shape = shape;
+    place_shape();
+}
+
+void Object::place_shape() {
+    const Rect before = bounds();
+    placed_shape = own_shape.placed(place, turn, stretch);
+    if (!alive()) return;
+    for (ObjectList* list : *lists) list->note_moved(*this, before);
+}
+
+void Object::animate() {
+    if (frame_speed == 0 || (home->paused && !animates_while_paused)) return;
+    frame_position += frame_speed;
+    if (below(frame_position, frame_count)) return;
+    frame_position = std::fmod(std::max(0.0, frame_position - frame_count), frame_count);
+    on_animation_end();
+}
+
+void Object::run_timers() {
+    for (Timer* timer : timers) {
+        if (alive()) timer->run_if_due();
+    }
+}
+
+void Object::move() {
+    if (speed == 0) return;
+    speed = std::max(0.f, speed - friction);
+    move_by(along(direction, speed));
+}
+
+}  // namespace quorvash
