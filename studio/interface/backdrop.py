@@ -12,7 +12,8 @@ from .anatomy import arranged, forearm, outline, walker
 from .canvas import Canvas, blend, ramp
 from .shapes import crack, drip, oval, placed, splat, tube
 
-HANDPRINT = (tube((-7, 12, 7), (-9, -2, 5)) + tube((7, 13, 7), (10, -3, 4.5)) + tube((-9, -6, 4), (0, -9, 4.5), (10, -6, 4))
+HANDPRINT = (tube((-7, 12, 7), (-9, -2, 5)) + tube((7, 13, 7), (10, -3, 4.5))
+             + tube((-9, -6, 4), (0, -9, 4.5), (10, -6, 4))
              + tube((-17, 6, 3.6), (-26, -5, 3.2)) + tube((-10, -15, 3), (-15, -34, 2.8))
              + tube((-1, -17, 3), (-2, -39, 2.9)) + tube((7, -16, 2.9), (10, -36, 2.7))
              + tube((14, -11, 2.6), (21, -25, 2.3)))
@@ -37,7 +38,7 @@ def plaster(wall, edges):
 
 
 def blood(wall):
-    bursts = [(44, 118, 58, 6), (104, 86, 20, 2), (622, 176, 40, 5), (520, 372, 34, 2), (128, 380, 30, 2), (20, 20, 50, 4)]
+    bursts = [(36, 118, 58, 6), (98, 84, 16, 1), (626, 190, 46, 5), (20, 20, 50, 4)]
     shape = "".join(splat(wall.random, *burst) for burst in bursts)
     shape += "".join(drip(x, -2, wall.random.uniform(8, 130 - x * 0.8), wall.random.uniform(0.7, 1.6))
                      for x in wall.random.uniform(0, 130, 14))
@@ -54,19 +55,20 @@ def shadows(wall):
         return arranged(walker(**pose), x, y, scale, turn, mirrored=x > 320)
 
     def hands(rows):
-        return "".join(placed(forearm(260, curl, spread).shape, x, y, scale, turn, mirrored=x > 320)
+        return "".join(placed(forearm(300, curl, spread).shape, x, y, scale, turn, mirrored=x > 320)
                        for x, y, scale, turn, curl, spread in rows)
 
     distant = [figure(76, 372, 0.42, hair=3), figure(128, 418, 0.3, -6, near=(70, 60, 70)),
                figure(566, 366, 0.4, 4, near=(5, -12, 5), far=(60, 40, 50), hair=12), figure(508, 420, 0.28, nod=-15),
                figure(205, 440, 0.3, nod=25), figure(440, 442, 0.3, -8, far=(-50, -70, -60))]
-    wall.stain(wall.blur(wall.mask("".join(map(outline, distant))), 0.9) * 0.5, "#6f6450")
+    groping = hands([(186, 386, 0.3, -74, 16, 1), (240, 398, 0.26, -98, 12, 1.2), (420, 396, 0.28, -82, 20, 1)])
+    wall.stain(wall.blur(wall.mask("".join(map(outline, distant)) + groping), 0.7) * 0.42, "#6f6450")
 
-    close = [figure(-2, 352, 0.8, -3, near=(64, 22, 30), far=(36, -42, -34), nod=-6),
-             figure(650, 372, 0.78, -2, near=(72, 48, 55), far=(30, -14, 6), nod=4, hair=14)]
-    reaching = hands([(158, 396, 0.3, -76, 14, 1.1), (108, 404, 0.26, -100, 20, 0.9), (232, 408, 0.25, -98, 12, 1.2),
-                      (404, 410, 0.25, -82, 20, 1), (474, 394, 0.31, -88, 13, 1.15), (540, 402, 0.27, -68, 18, 1)])
-    crowd = "".join(outline(figure(x, 530 + x % 23, 0.52, nod=x % 40 - 25, near=(80, 80, 80), far=(70, 70, 70)))
+    close = [figure(-4, 362, 0.84, -3, near=(78, 42, 48), far=(52, 4, 14), nod=-6),
+             figure(648, 378, 0.8, -2, near=(80, 56, 62), far=(44, 2, -14), nod=4, hair=14)]
+    reaching = hands([(132, 388, 0.36, -84, 14, 1.1), (84, 398, 0.3, -104, 20, 0.9),
+                      (490, 386, 0.37, -88, 13, 1.15), (548, 396, 0.32, -72, 18, 1)])
+    crowd = "".join(outline(figure(x, 512 + x % 23, 0.52, nod=x % 40 - 25, near=(80, 80, 80), far=(70, 70, 70)))
                     for x in (40, 105, 170, 235, 410, 470, 535, 600)) + oval(320, 490, 420, 26)
     dark = wall.blur(wall.mask("".join(map(outline, close)) + reaching + crowd), 0.3)
     wall.stain(wall.blur(dark, 7) * 0.3, "#6a4a34")
@@ -82,6 +84,7 @@ def backdrop(path):
     edges = ramp(np.hypot(across, down * np.where(down > 0, 0.95, 0.3)), 0.4, 1.25)
     plaster(wall, edges * (1 - 0.7 * ramp(wall.x, 320, 480) * ramp(wall.y, 190, 110)))
     blood(wall)
+    wall.stain(ramp(wall.y + 60 * across**2, 372, 480) * 0.75, "#a3402a")
     shadows(wall)
     save(path, wall.image())
 

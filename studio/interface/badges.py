@@ -9,17 +9,18 @@ GOLD, STEEL, BRONZE = ("#ffee8a", "#e09a14"), ("#ffffff", "#9aa8b6"), ("#ffc48a"
 RED, GREEN, BLUE = ("#ff5436", "#b30f0c"), ("#b9f060", "#3f9a24"), ("#74ccff", "#2062c8")
 WHITE, DARK = ("#ffffff", "#f0e8d0"), (INK, INK)
 
-SKULL = path("M0,-15 C10,-15 14.5,-9 14.5,-2 Q14.5,2 13,4 Q14,8 8.5,9 L8,14 Q0,17 -8,14 L-8.5,9 Q-14,8 -13,4 "
+SKULL = path("M0,-15 C10,-15 14.5,-9 14.5,-2 Q14.5,2 13,4 Q14,7.5 6.5,8 L6.5,15 Q0,17 -6.5,15 L-6.5,8 Q-14,7.5 -13,4 "
              "Q-14.5,2 -14.5,-2 C-14.5,-9 -10,-15 0,-15Z")
 SKULL_HOLES = (path("M-11,-3.5 Q-6,-4.5 -2,-1 Q-2.5,4 -7,4 Q-11.5,3 -11,-3.5Z M11,-3.5 Q6,-4.5 2,-1 Q2.5,4 7,4 "
-                    "Q11.5,3 11,-3.5Z M0,3.5 L2.3,8 H-2.3Z") + line("M-4,11 V15 M0,11 V16 M4,11 V15", 1.1))
+                    "Q11.5,3 11,-3.5Z M0,3.5 L2.3,8 H-2.3Z") + line("M-3.4,11 V15 M0,11 V16 M3.4,11 V15", 1.1))
 
 
 def chevrons(*tops):
     return [path(f"M0,{top} L13.5,{top + 8} V{top + 16} L0,{top + 8} L-13.5,{top + 16} V{top + 8}Z") for top in tops]
 
 
-SAW = "".join(placed(path("M-5,-9 L-3,-13 L4,-15.5 L3,-9Z"), turn=turn) for turn in range(0, 360, 40)) + oval(0, 0, 11.5)
+SAW_TOOTH = path("M-5,-9 L-3,-13 L4,-15.5 L3,-9Z")
+SAW = "".join(placed(SAW_TOOTH, turn=turn) for turn in range(0, 360, 40)) + oval(0, 0, 11.5)
 SHIELD = path("M0,-15.5 Q6,-11.5 13.5,-12 C14.5,2 10,11 0,15.5 C-10,11 -14.5,2 -13.5,-12 Q-6,-11.5 0,-15.5Z")
 WATCH_TOP = box(-4, -16, 8, 4, 1) + box(-1.5, -13, 3, 4) + placed(box(-2, -16, 4, 5, 1), 0, 3, turn=42)
 
@@ -64,6 +65,8 @@ def unearned(layers):
     mask = whole(canvas, layers)
     canvas.paint(canvas.grown(mask, 1.5), "#d42016")
     canvas.solid(canvas.grown(mask, 0.1), "#1f1716", 2, gloss=0.1)
+    details = "".join(shape for shape, colours in layers if colours is DARK)
+    canvas.paint(canvas.mask(placed(details, 18, 18)), "#7a1712")
     return canvas.image()
 
 

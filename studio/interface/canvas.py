@@ -58,7 +58,7 @@ class Canvas:
         return ndimage.map_coordinates(mask, source, order=1, mode="nearest")
 
     def rough(self, mask, amount, size):
-        return self.moved(mask, self.noise(size) * amount, self.noise(size) * amount)
+        return self.moved(mask, *(self.noise(size, size / 5) * amount for _ in range(2)))
 
     def depth(self, mask):
         """How far inside the mask each point lies."""

@@ -13,14 +13,14 @@ from .canvas import INK, Canvas, blend, ramp
 from .shapes import box, drip, line, oval, path, splat, tube
 
 IDLE, FOCUSED, PRESSED = STATES = range(3)
-FACES = {IDLE: ("#e4e0d2", "#bcb7a6"), FOCUSED: ("#fffef2", "#ffe699"), PRESSED: ("#c9876a", "#eab994")}
-FRAMES = {IDLE: "#57524a", FOCUSED: "#d0160e", PRESSED: "#4d0a08"}
+FACES = {IDLE: ("#dcdcd4", "#aeb0a8"), FOCUSED: ("#fffbd8", "#ffd95e"), PRESSED: ("#d99a76", "#efc49c")}
+FRAMES = {IDLE: "#6b675e", FOCUSED: "#c2120c", PRESSED: "#4d0a08"}
 
 
 def enamel(canvas, outer, state):
     """Paints the mask as a chipped enamel plate in a frame, and returns its face."""
     canvas.solid(canvas.grown(outer, -1.1), FRAMES[state], 2.2, edge=1.1, gloss=0.45, relief=canvas.noise(5) * 0.07)
-    face = canvas.grown(outer, -3.2 if state == IDLE else -5.2)
+    face = canvas.grown(outer, -3.2 if state == IDLE else -6)
     inside = canvas.depth(face)
     colour = blend(*FACES[state], ramp(canvas.y + 2.5 * canvas.noise(40), 8, canvas.height))
     colour = blend(colour, "#77613d", ramp(inside + 2 * canvas.noise(18), 7, -6) * (0.3 if state == FOCUSED else 0.6))

@@ -98,6 +98,7 @@ def crack(random, start, direction, length, width):
         following = point + heading(direction + random.normal(0, 32)) * length / steps * random.uniform(0.5, 1.5)
         shape += line(through([point, following]), width * left)
         if random.random() < 0.2 and length > width * 40:
-            shape += crack(random, point, direction + random.choice([-50, 50]), length * left * 0.45, width * left * 0.8)
+            fork = direction + random.choice([-50, 50])
+            shape += crack(random, point, fork, length * left * 0.45, width * left * 0.8)
         point = following
     return shape

@@ -13,19 +13,19 @@ from .shapes import DISPLAY_FACE, crack, drip, oval, path, placed, ring, splat, 
 def upper_line(along, down):
     flare = (2 * along - 1) ** 2
     top, bottom = 34 - 20 * flare, 100 + 3 * flare
-    return 256 + (along - 0.5) * (446 - 22 * down), top + (bottom - top) * down
+    return 256 + (along - 0.5) * (456 - 22 * down), top + (bottom - top) * down
 
 
 def lower_line(along, down):
     flare = (2 * along - 1) ** 2
     top, bottom = 111 + 5 * flare, 180 + 24 * flare
-    return 259 + (along - 0.5) * (432 + 26 * down), top + (bottom - top) * down
+    return 259 + (along - 0.5) * (444 + 22 * down), top + (bottom - top) * down
 
 
 def runs_below(canvas, mask, count, longest):
     """Drips that hang from the lowest edges of the mask."""
     shape = ""
-    for x in np.linspace(40, canvas.width - 36, count) + canvas.random.uniform(-5, 5, count):
+    for x in np.linspace(40, canvas.width - 30, count) + canvas.random.uniform(-5, 5, count):
         rows = np.flatnonzero(mask[:, int(x * canvas.scale)] > 0.5)
         if rows.size and rows[-1] / canvas.scale > 170:
             y = rows[-1] / canvas.scale - 3
@@ -37,33 +37,30 @@ def runs_below(canvas, mask, count, longest):
 def logo(target):
     canvas = Canvas("logo", (1519, 700), 512, oversample=1)
     random = canvas.random
-    upper = canvas.rough(canvas.mask(word("QUORVASH", upper_line, random=random)), 0.55, 9)
-    lower = canvas.rough(canvas.mask(word("TEMBRILE", lower_line, random=random)), 0.55, 9)
-    bites = [(486, 40, 7), (481, 50, 6), (483, 60, 6), (485, 31, 5)]
-    upper *= 1 - canvas.mask("".join(oval(x - 9, y, radius) for x, y, radius in bites))
-    lower = np.maximum(lower, ramp(canvas.blur(np.maximum(lower, runs_below(canvas, lower, 34, 42)), 0.9), 0.4, 0.6))
+    upper = canvas.rough(canvas.mask(word("QUORVASH", upper_line, 8, random)), 0.55, 12)
+    lower = canvas.rough(canvas.mask(word("TEMBRILE", lower_line, 11, random)), 0.55, 12)
+    lower = np.maximum(lower, ramp(canvas.blur(np.maximum(lower, runs_below(canvas, lower, 27, 44)), 0.9), 0.4, 0.6))
 
-    bursts = [(74, 112, 62), (446, 104, 56), (190, 62, 52), (330, 56, 46), (262, 166, 56)]
+    bursts = [(68, 112, 60), (452, 108, 52), (190, 58, 50), (320, 54, 46), (262, 172, 54)]
     spray = canvas.pooled(canvas.mask("".join(splat(random, *burst) for burst in bursts)), 0.8)
     canvas.paint(spray * 0.92, blend("#a5130e", "#6a0807", ramp(canvas.noise(30), -1.5, 1.5)))
-    block = canvas.grown(np.maximum(upper, lower * ramp(canvas.depth(lower), 0, 0.1)), 2.6)
+    block = canvas.grown(np.maximum(upper, lower), 2.6)
     body = canvas.grown(canvas.grown(np.maximum(upper, lower), -3.2), 7.5)
     block = np.maximum.reduce([block] + [canvas.moved(body, step * 0.45, step) for step in range(7)])
-    canvas.paint(canvas.rough(block, 0.3, 4), INK)
+    canvas.paint(block, INK)
+
+    gore = blend("#f5391f", "#960b0a", ramp(canvas.y + 5 * canvas.noise(26), 108, 205))
+    grit = ramp(canvas.noise(4) + 0.7 * canvas.noise(40), 1.7, 2.5)
+    canvas.solid(lower, blend(gore, "#4a0606", grit * 0.7), 3.6, gloss=0.7, relief=canvas.noise(22, 7) * 0.3)
 
     rot = blend("#f3efbf", "#6f9430", ramp(canvas.y + 7 * canvas.noise(22), 22, 112))
     sores = ramp(canvas.noise(11, falloff=1.2) + (canvas.y - 60) / 50, 1.55, 1.8)
     cracks = canvas.mask("".join(crack(random, (x, 14), random.uniform(65, 115), 75, 1.5) for x in range(44, 480, 31)))
     rot = blend(blend(rot, "#3f4a1a", sores * 0.8), "#231a0c", cracks * 0.9)
-    canvas.solid(upper, rot, 2.8, gloss=0.15, relief=canvas.noise(6) * 0.16 - canvas.blur(sores + cracks, 0.5) * 0.9)
-    flecks = canvas.mask(splat(random, 150, 92, 34) + splat(random, 452, 50, 36, runs=3))
+    pitted = canvas.noise(8, 1.5) * 0.14 - canvas.blur(sores + cracks, 0.5) * 0.9
+    canvas.solid(upper, rot, 2.8, edge=2.2, gloss=0.15, relief=pitted)
+    flecks = canvas.mask(splat(random, 204, 46, 20, runs=2) + splat(random, 470, 28, 26, runs=3))
     canvas.solid(canvas.pooled(flecks, 0.6) * upper, "#a8120d", 0.8)
-
-    gore = blend("#f5391f", "#960b0a", ramp(canvas.y + 5 * canvas.noise(26), 108, 205))
-    claws = canvas.mask("".join(tube((x, 118, 0.1), (x - 16, 150, 1.7), (x - 42, 188, 0.1)) for x in (352, 364, 376)))
-    grit = ramp(canvas.noise(4) + 0.7 * canvas.noise(40), 1.7, 2.5)
-    canvas.solid(lower * (1 - claws), blend(gore, "#4a0606", grit * 0.7), 3.2, gloss=0.65,
-                 relief=canvas.noise(12, 2) * 0.25)
     save(target, canvas.image())
 
 
@@ -86,7 +83,7 @@ def emblem(target):
     def brass(top, bottom):
         return blend("#f8dc92", "#b0691f", ramp(canvas.y + 2 * canvas.noise(14), top, bottom))
 
-    wear = canvas.noise(3) * 0.05
+    wear = canvas.noise(5, 1) * 0.03
     canvas.solid(canvas.mask(ring(x, y, 58, 12)), brass(20, 170), 4, edge=1.2, gloss=0.5, relief=wear)
     canvas.stain(canvas.mask(ring(x, y, 58, 0.8)) * 0.7, "#5a3410")
     tail = path("M190,118 C214,112 226,138 246,141 Q258,142 268,134 C262,154 240,159 224,149 C210,140 206,124 190,118Z")
