@@ -14,7 +14,8 @@ def cloth(colour, dirt):
 
 def rot(piece):
     """Bruises and veins on dead skin."""
-    piece.stain("#66485c", 3.6, 0.2, soft=1.4, opacity=0.5).stain("#7a2a28", 1.3, 0.02, opacity=0.6, relief=-0.1)
+    piece.stain("#66485c", 3.6, 0.15, soft=1.4, opacity=0.4)
+    piece.stain("#7a2a28", 1.3, 0.02, opacity=0.6, relief=-0.1)
     return piece.veins("#4c3a58", 3.6, width=0.11, opacity=0.35, relief=0.06)
 
 
@@ -38,7 +39,7 @@ def _fingers(wrist, grasp, length):
         yield knuckle, middle, middle + heading(turn * 0.3 - 12 * grasp) * length * reach * (0.5 - 0.2 * grasp)
 
 
-def _arm_bones(place, shoulder, elbow, wrist, girth):
+def arm_bones(place, shoulder, elbow, wrist, girth):
     """The forearm's place, its length, and the arm's shape there."""
     forearm, length = place.along("forearm", elbow, wrist), abs(wrist - elbow)
     back = (shoulder - elbow) * length / (wrist - elbow)
@@ -48,7 +49,7 @@ def _arm_bones(place, shoulder, elbow, wrist, girth):
 
 def clawed_arm(place, shoulder, elbow, wrist, skin, grasp=0.0, girth=2.1, fingers=4.4):
     """A bare dead arm that ends in a clutching hand. Returns its piece, whose points start at the elbow."""
-    forearm, length, arm = _arm_bones(place, shoulder, elbow, wrist, girth)
+    forearm, length, arm = arm_bones(place, shoulder, elbow, wrist, girth)
     digits = list(_fingers(length, grasp, fingers))
     for _, middle, tip in digits:
         forearm.add(limb([tip, tip + (tip - middle) * 0.8], 0.48, 0.12), NAIL, ink=0.05)
@@ -92,14 +93,16 @@ def locks(place, hair, crown, turns, length, radius=1.1, curl=0.7, sweep=0):
 
 def dead_head(place, skin, gape=1.0, eyes="#fff29a"):
     """A head thrown back so that its face shows. Returns the skull's piece."""
-    jaw = place.add(ball(3.9 + gape, 2.9, 2.9), skin)
-    bloody(jaw, cover=0.6).paint(ball(3.8 + gape, 2.2, 2.1), "#22060a", relief=-0.6, gloss=0)
+    jaw = place.add(ball(3.9 + gape, 2.9), skin)
+    bloody(jaw, cover=0.35).paint(ball(3.8 + gape, 2.2, 2.1), "#22060a", relief=-0.6, gloss=0)
     for turn in range(-54, 55, 27):
         place.add(ball(3.9 + gape + heading(turn) * 1.85, 0.5, 0.36, turn), BONE, ink=0.05, shadow=0)
         place.add(ball(3.3 + heading(turn * 0.8) * 2.15, 0.6, 0.36, turn), BONE, ink=0.05, shadow=0)
     for side in SIDES:
         place.add(ball(0.2 + 4.6j * side, 1.2, 0.8, -25 * side), skin)
-    skull = rot(place.add(fused(ball(-0.6, 5.0, 4.6), ball(2.6, 2.6, 3.6), fillet=0.8), skin))
+    cranium = fused(ball(-0.6, 5.0, 4.6), ball(2.6, 2.6, 3.6), fillet=0.8)
+    skull = rot(place.add(cranium, skin, ink=0.35, shadow=0.55))
+    skull.flatten(0.75)
     for side in SIDES:
         eye = 2.9 + 1.85j * side
         skull.paint(ball(eye, 1.05, 1.7, 32 * side), "#2a1220", soft=0.7, relief=-0.7, gloss=0)

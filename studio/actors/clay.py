@@ -15,7 +15,7 @@ from .shapes import heading, mix
 OVERSAMPLE = 3
 MARGIN = 2.2  # Units round a piece for its ragged edge and its shadow.
 INK = np.float32([0.06, 0.035, 0.05])
-RIM = 0.5  # Units of ink round the whole figure.
+RIM = 0.6  # Units of ink round the whole figure.
 LIGHT = np.float32([0.26, -0.34, 0.904])  # Nearly overhead, since figures turn in play and their light turns too.
 GLINT = (LIGHT + [0, 0, 0.5]) / np.linalg.norm(LIGHT + [0, 0, 0.5])
 NOISE = tiling_noise(seeded("clay"), (256, 256), 24, 5, falloff=1.2).astype(np.float32)
@@ -117,14 +117,23 @@ class Piece:
         self.height += relief * self._blur(np.abs(self.noise(size, stretch)), 0.2)
         return self
 
+    def flatten(self, share):
+        """Keeps `share` of the relief so far, so that more of the piece faces the light."""
+        self.height *= share
+        return self
+
+    def brighten(self, glow):
+        self.glow += glow
+        return self
+
     def _lit(self):
         down, across = np.gradient(self.height * self.density)
-        normal = np.stack([-across, -down, np.ones_like(down)], axis=-1)
+        normal = np.stack([-across, -down, np.full_like(down, 1.25)], axis=-1)
         normal /= np.linalg.norm(normal, axis=-1, keepdims=True)
         facing = np.clip(normal @ LIGHT, 0, 1)[..., None]
         hollow = np.clip(self._blur(self.height, 0.6) - self.height, 0, 0.5)[..., None]
         # Shade deepens a colour as well as darkening it, which keeps flesh from turning grey.
-        shaded = self.colour ** (1.4 - 0.5 * facing) * (0.38 + 0.74 * facing**1.3) * (1 - 1.1 * hollow)
+        shaded = self.colour ** (1.4 - 0.5 * facing) * (0.38 + 0.76 * facing**1.3) * (1 - 0.9 * hollow)
         glint = self.gloss * np.clip(normal @ GLINT, 0, 1) ** 36
         return np.clip(mix(shaded, self.colour, self.glow[..., None]) + glint[..., None] * [1, 0.97, 0.88], 0, 1)
 
@@ -161,7 +170,7 @@ class Canvas:
             raise ValueError("the figure does not fit its frame")
         colour += INK * (rimmed - cover)[..., None]
         straight = colour / np.maximum(rimmed, 1e-4)[..., None]
-        return to_image(np.dstack([straight, rimmed])).resize(self.size, Image.HAMMING)
+        return to_image(np.dstack([straight, rimmed])).resize(self.size, Image.LANCZOS)
 
 
 @dataclass(frozen=True)

@@ -5,7 +5,7 @@ from .shapes import SIDES, ball, bend, curve, fused, heading, limb
 
 BLOOD, CLOT, RAW = "#a5121a", "#4a0a12", "#e0484a"
 BONE = Material("#f4ead0", "#d2bd92", gloss=0.3)
-GUT = Material("#e57f86", "#b5303f", gloss=0.7, grain=0.06)
+GUT = Material("#e57f86", "#b5303f", gloss=0.6, grain=0.03)
 MEAT = Material("#b81c26", CLOT, gloss=0.6, grain=0.12)
 
 
@@ -61,7 +61,7 @@ def entrails(place, path, radius):
     gut.veins(BLOOD, radius * 2, relief=-0.25, opacity=0.7)
 
 
-def boil(place, centre, radius, rim="#c8502a", core="#ffe45a"):
+def boil(place, centre, radius, rim="#d8361c", core="#ffb83a"):
     """A taut, lopsided blister, lit from within."""
     spot = place.at(f"boil{centre}", centre)
     bulge = heading(spot.random.uniform(0, 360)) * radius * 0.35
@@ -82,6 +82,6 @@ def pool(place, radius):
 
     lobes, drops = blots(16, (0.55, 0.9), (0.1, 0.32)), blots(14, (0.95, 1.25), (0.025, 0.07))
     spill = fused(ball(0, radius * 0.7), *lobes, *drops, fillet=radius * 0.14)
-    blood = place.add(spill, Material("#7c0e16", gloss=0.3), ragged=0.15, ink=0)
+    blood = place.add(spill, Material("#700c14", gloss=0.3), ragged=0.15, ink=0)
     blood.height = blood.height.clip(0, 0.5)
-    blood.stain(CLOT, radius / 2, 0.4, soft=2.5, opacity=0.8)
+    blood.stain(CLOT, radius / 2, 0.4, soft=2.5, opacity=0.8).stain("#38060c", 3, 0.12, relief=0.2, opacity=0.6)

@@ -34,7 +34,7 @@ def _leg(place, hip, knee, foot):
         shin.add(flare, SHELL).crease(0.2, 1.4, 8).paint(ball(end + 2, 3, 5), "#e08a70", soft=3, opacity=0.7)
     thigh, length = place.along("thigh", hip, knee), abs(knee - hip)
     muscle = rot(thigh.add(limb([0, length * 0.45, length], 3.0, 4.2, 2.2), FLESH)).crease(0.4, 2.6, 8)
-    bloody(muscle, cover=0.08)
+    muscle.stain("#7c2030", 5, 0.1, soft=1, stretch=4, opacity=0.7)
     muscle.paint(ball(length, length * 0.3), SHELL.colour, soft=7, ragged=0.8)
     thigh.add(ball(length, 4.2, 3.3), SHELL)
     spike(thigh, length + 1, length + 8, 1.8)
@@ -42,7 +42,8 @@ def _leg(place, hip, knee, foot):
 
 def _egg(place, phase, radius):
     """A blister of the sac, with an unborn burster turning in it."""
-    blister = boil(place.at("egg", scale=1 + 0.06 * wave(phase, place.random.random())), 0, radius, "#c06a38", "#e8ff6a")
+    throb = 1 + 0.06 * wave(phase, place.random.random())
+    blister = boil(place.at("egg", scale=throb), 0, radius, "#c06a38", "#e8ff6a")
     if radius > 4:
         turn = heading(place.random.uniform(0, 360)) * radius
         tail = curve([turn * point for point in (0.2 - 0.2j, -0.45 - 0.4j, -0.45 + 0.4j, 0.1 + 0.42j)], radius / 5, 0.3)
@@ -54,9 +55,11 @@ def _sac(place, phase):
     for side in SIDES:
         for turn in range(96, 180, 15):
             out = heading(turn)
-            root = -32 + complex(out.real * 24, out.imag * 21)
+            root = -32 + complex(out.real * 24.5, out.imag * 22.5)
             spike(place.at("fringe", side=side), root, root + heading(turn + 18) * 8, 2.0, -0.8)
-    hide = place.add(ball(-32, 26, 23.5), SAC).stripes("#6c2444", 6.5, share=0.22, relief=-0.7, opacity=0.5)
+    hide = place.add(ball(-32, 26, 23.5), SAC)
+    hide.flatten(0.7)
+    hide.stripes("#6c2444", 6.5, share=0.22, relief=-0.7, opacity=0.5)
     hide.veins("#5a1c50", 11, width=0.35, opacity=0.75, relief=0.3).veins(BLOOD, 5, opacity=0.5)
     for side in SIDES:
         for index, (centre, radius) in enumerate(EGGS):
@@ -82,7 +85,8 @@ def _head(place, phase, eyes):
         jaw = place.at("mandible", 2 + 3.4j, turn=9 * wave(phase), side=side)
         for tooth in 3.4, 5.2, 7:
             spike(jaw, tooth + 1j, tooth + 0.8 - 1.4j, 0.5, 0.2)
-        jaw.add(curve([0, 5 + 3.2j, 10.5 - 1.2j], 1.4, 1.0, 0.1), SHELL, ink=0.1).paint(ball(10, 3), BONE.colour, soft=2)
+        mandible = jaw.add(curve([0, 5 + 3.2j, 10.5 - 1.2j], 1.4, 1.0, 0.1), SHELL, ink=0.1)
+        mandible.paint(ball(10, 3), BONE.colour, soft=2)
     skull = dead_head(place, FLESH, gape=1.9 + 0.4 * wave(phase), eyes=eyes)
     bloody(skull, ball(5, 2, 4))
     for spot in 0.6, 0.2 - 2.2j, 0.2 + 2.2j:
@@ -105,7 +109,7 @@ def walking(place, phase):
             lag = index / 2 + side / 4 + index / 16
             step = 4.5 * wave(phase, lag) - 2j * max(0, wave(phase, lag - 0.25))
             _leg(place.at(f"leg{index}", side=side), hip, knee + step / 2, foot + step)
-        _arm(place.at("arm", side=side), 23 + side * wave(phase) + 10.5j, 0.5 + 0.5 * wave(phase, side / 4))
+        _arm(place.at("arm", side=side), 22.5 + side * wave(phase) + 12.5j, 0.5 + 0.5 * wave(phase, side / 4))
     _sac(place.at("sac", turn=1.5 * wave(phase)), phase)
     _thorax(place)
     _head(place.at("head", 29, turn=3 * wave(phase, 0.2), scale=2.2), phase, "#ff3020")
@@ -124,11 +128,11 @@ def dead(place, phase):
         _arm(place.at("arm", side=side), 22 + 3 * side + 11j, 1)
     sac = place.at("sac", turn=7)
     hide = sac.add(fused(ball(-30, 23, 20), ball(-38 + 9j, 14), ball(-27 - 12j, 12), fillet=3), SAC, ragged=0.1)
-    bloody(hide.crease(0.7, 12, 0.5).veins("#5a1c50", 11, width=0.35, opacity=0.75), cover=0.2)
+    bloody(hide.crease(0.7, 12, 0.5).veins("#5a1c50", 11, width=0.35, opacity=0.75), cover=0.06)
     rips = (limb([-32, -32 + heading(turn) * 19], 6, 0.4) for turn in range(20, 360, 58))
     wound(hide, fused(ball(-32, 12, 9), *rips)).paint(ball(-32, 12, 9), "#26060c", soft=6, gloss=0.1)
-    for path in [-26, -36 - 9j, -42 + 2j, -50 - 8j, -58 - 4j], [-24 - 4j, -30 + 9j, -38, -40 + 18j, -31 + 30j]:
-        entrails(sac, path, 1.9)
+    entrails(sac, [-26, -30 - 10j, -40 - 7j, -34 + 1j, -44 + 4j, -48 - 12j, -58 - 12j, -55 - 2j], 1.7)
+    entrails(sac, [-28 - 4j, -23 + 6j, -33 + 9j, -37 + 2j, -43 + 16j, -36 + 28j, -27 + 24j, -30 + 16j], 1.7)
     for centre, radius in (-33 - 3j, 4.4), (-22 + 13j, 3.4), (-47 + 11j, 3.8), (-27 - 17j, 3), (-46 - 22j, 3.6):
         boil(sac, centre, radius, "#7a6a30", "#a8a858")
     _thorax(place)
@@ -136,4 +140,4 @@ def dead(place, phase):
 
 
 SOURCES = [TABLE]
-RECIPES = recipes({"spr_mother_zombie": walking, "spr_mother_zombie_dead": dead}, density=3)
+RECIPES = recipes({"spr_mother_zombie": walking, "spr_mother_zombie_dead": dead}, density=2.75)

@@ -1,25 +1,27 @@
-"""The player: fair hair, a red headband, a vivid blue jacket and an orange pack."""
+"""The player: fair hair, a red headband, and a vivid blue and white jacket."""
 
 from functools import partial
 
 from . import weapons
-from .anatomy import cloth, locks, shoulders, stride
+from .anatomy import cloth, shoulders, stride
 from .clay import Material
 from .gore import bloody, pool
 from .shapes import LEFT, SIDES, ball, bend, block, curve, fused, heading, limb
 from .sheets import TABLE, recipes, wave
 
 SKIN = Material("#ffc08e", gloss=0.15, grain=0.0)
-HAIR = Material("#ffd04e", "#eaa530", gloss=0.25, grain=0.0)
+HAIR = Material("#ffc83a", gloss=0.25, grain=0.0)
 JACKET = Material("#238cff", gloss=0.16, grain=0.0)
-PACK = Material("#ff8a1e", "#e87416", gloss=0.06, grain=0.015)
+PACK = Material("#3058ac", gloss=0.08, grain=0.01)
+BEDROLL = Material("#f4f6fa", grain=0.01)
 BAND = Material("#f0242c", grain=0.0)
-GLOVE = Material("#54443e", gloss=0.25)
+GLOVE = Material("#7a5236", gloss=0.25)
 BOOTS = Material("#96602f", "#6e4422", gloss=0.3)
 TROUSERS = cloth("#3f4c68", "#323c54")
 TRIM, STRAP = "#f6f8ff", "#3a2c28"
 SHOULDER = 9.6j
-MUZZLE, PISTOL_MUZZLE, BLADE = 28 + 7j, 15.5 + 10.8j, 41 + 9.4j
+LEAN = 2  # How far back he stands to hold the pistols at arm's length.
+MUZZLE, PISTOL_MUZZLE, BLADE = 28 + 7j, 14.5 + 10.8j, 41 + 9.4j
 
 
 def _arm(place, shoulder, elbow, hand):
@@ -35,21 +37,31 @@ def _arm(place, shoulder, elbow, hand):
     upper.add(block(length + 0.9, 1.9, 5.3, 0.8, 1.0), Material(TRIM, grain=0.02))
 
 
+def _hair(place):
+    """A tousled mop, combed out from a crown on the left of the head."""
+    crown = -2.8 - 1.3j
+    tips = 3.9 - 1.2j, 4.1 + 1.6j, 2.4 + 4.1j, -0.4 + 5.2j, -3.4 + 4.7j, -5.9 + 2j, -5.9 - 2j, -3 - 5j, 1.6 - 4.2j
+    tufts = [[crown, bend(crown, tip, -0.22 * abs(tip - crown), 0.6), tip] for tip in tips]
+    mop = fused(ball(-1.3, 3.7, 3.9), *(curve(tuft, 1.2, 1.35, 0.1) for tuft in tufts))
+    hair = place.add(mop, HAIR, ink=0.08, shadow=0.25)
+    for tuft in tufts:
+        hair.paint(curve(tuft, 0.05, 0.4, 0.05), "#fff0a0", soft=0.5, opacity=0.7, relief=0.25)
+        parting = [crown + (point - crown) * heading(15) * 0.85 for point in tuft]
+        hair.paint(curve(parting, 0.02, 0.14, 0.2), "#b86c14", soft=0.3, opacity=0.8, relief=-0.15)
+
+
 def _head(place, phase):
-    for index, turn in enumerate((150, 172)):
-        flutter = 1.3j * wave(phase * 2, index / 3)
-        place.at("tail", -4.4, turn).add(curve([0, 2.5 + flutter, 5 - flutter, 7 + flutter / 2], 0.6, 0.95, 0.3), BAND)
+    for index, turn in enumerate((158, 186)):
+        flutter = 1.2j * wave(phase * 2, index / 3)
+        place.at("tail", -4.4, turn).add(curve([0, 2 + flutter, 4 - flutter, 5.6 + flutter / 2], 0.6, 0.9, 0.3), BAND)
     for side in SIDES:
-        place.add(ball(0.6 + 4.7j * side, 1.1, 0.75), SKIN)
-    face = place.add(fused(ball(0.6, 5.3, 4.5), ball(5.6, 0.9, 0.8), fillet=0.5), SKIN)
-    goggles = fused(*(ball(4.1 + 1.7j * side, 1.0, 1.7, 24 * side) for side in SIDES))
-    face.paint(goggles, "#16283c", relief=0.4, gloss=0.9)
-    place.add(ball(-0.9, 4.5, 4.9), BAND, ink=0.1, shadow=0.25)
-    place.add(ball(-1.5, 3.9, 4.2), HAIR, ink=0.05, shadow=0.2)
-    for row, spread, length in (-1.8, 2.6, 4.6), (0.2, 2.9, 5.0), (2.3, 1.9, 5.4):
-        for aside in -1, 1, -0.4, 0.4:
-            root = row - 0.9 * abs(aside) + 1j * aside * spread
-            locks(place.at(f"hair{root}"), HAIR, root, [186 - 22 * aside], length, 1.35, 0.9 * aside)
+        place.add(ball(0.9 + 4.7j * side, 1.1, 0.75), SKIN)
+    face = place.add(fused(ball(1.2, 5.2, 4.3), ball(6.2, 0.9, 0.75), fillet=0.5), SKIN)
+    face.brighten(0.45)  # A living face stays bright where it turns away from the light.
+    for side in SIDES:
+        face.paint(limb([4.8 + 0.9j * side, 4.0 + 2.5j * side], 0.36, 0.26), "#6a3c16", relief=0.2)
+    place.add(ball(-0.8, 4.7, 5.0), BAND, ink=0.15, shadow=0.2).brighten(0.4)
+    _hair(place)
 
 
 def _trunk(body, phase):
@@ -58,18 +70,18 @@ def _trunk(body, phase):
         back.paint(curve([-5 + 10j * side, -1 + 10.8j * side, 4 + 10j * side], 0.75), TRIM, relief=0.1)
         back.paint(curve([-7 + 4j * side, -2 + 7.2j * side, 5 + 6.4j * side], 1.0), STRAP, relief=0.4)
         back.paint(block(0.4 + 6.8j * side, 1.2, 1.8), "#e8e2cc", relief=0.2, gloss=0.6)
-    pack = body.at("pack", -8, turn=4 * wave(phase, 0.15))
+    pack = body.at("pack", -7.6, turn=4 * wave(phase, 0.15))
+    roll = pack.add(block(-3.4, 3.6, 13.6, 1.1, 1.8), BEDROLL)
+    flap = pack.add(block(0.6, 6, 11.6, 2.2, 2.6), PACK).swell(block(2, 6, 13, 2), 0.4, soft=0.3)
     for side in SIDES:
-        pack.add(block(0.2 + 6.4j * side, 4, 2.8, 1.1, 1.4), PACK)
-    flap = pack.add(block(0, 7, 11.6, 2.4, 3), PACK).crease(0.15).swell(block(1.5, 6, 13, 2), 0.4, soft=0.3)
-    for side in SIDES:
-        flap.paint(block(3j * side, 8, 1.1), STRAP, relief=0.25).paint(block(-1.5 + 3j * side, 1.1, 1.6), TRIM)
-    body.add(ball(-0.2, 5.4, 6.1), JACKET).paint(ball(0.6, 5.2, 5.3), TRIM)
+        roll.paint(block(-3 + 3.6j * side, 6, 1), STRAP, relief=-0.2)
+        flap.paint(block(3.6j * side, 8, 1), STRAP, relief=0.25).paint(block(-0.8 + 3.6j * side, 1.1, 1.5), TRIM)
+    body.add(ball(0.2, 5.8, 6.3), PACK)
 
 
 def _stand(place, phase, hands, twist=0, held=None, bows=(2.4, 2.4)):
     """The whole player. `hands` and `bows` are for left and right; `held` models what lies on top of the hands."""
-    stride(place, phase, TROUSERS, BOOTS, reach=10)
+    stride(place, phase, TROUSERS, BOOTS, reach=11)
     twist += 4 * wave(phase)
     for side, hand, bow in zip(SIDES, hands, bows):
         shoulder = SHOULDER * heading(twist * side)
@@ -78,7 +90,7 @@ def _stand(place, phase, hands, twist=0, held=None, bows=(2.4, 2.4)):
     if held:
         held()
     _trunk(place.at("body", turn=twist), phase)
-    _head(place.at("head", 1 + 0.3j * wave(phase), scale=1.08), phase)
+    _head(place.at("head", 1 + 0.3j * wave(phase), scale=1.12), phase)
 
 
 def unarmed(place, phase):
@@ -89,9 +101,9 @@ def unarmed(place, phase):
 def with_pistols(place, phase):
     def pistols():
         for side in SIDES:
-            weapons.pistol(place.at("pistol", PISTOL_MUZZLE + 1, side=side))
+            weapons.pistol(place.at("pistol", PISTOL_MUZZLE + LEAN, side=side))
 
-    _stand(place.at("leaning back", -2), phase, (11.5 - 10.8j, 11.5 + 10.8j), held=pistols)
+    _stand(place.at("leaning back", -LEAN), phase, (11.5 - 10.8j, 11.5 + 10.8j), held=pistols)
 
 
 def with_long_gun(gun, grip, place, phase):
@@ -120,6 +132,7 @@ def down(place, phase):
         back.paint(limb([4 + 3j * side, 11 + 5j * side], 0.9), STRAP, relief=0.3)
     pack = body.add(block(2.4, 9.5, 8.6, 2.4, 3), PACK).crease(0.2).swell(block(5, 6, 10, 2), 0.4, soft=0.3)
     pack.paint(fused(*(block(3 + 2.2j * side, 8, 1) for side in SIDES)), STRAP, relief=0.25)
+    body.add(block(-2.8, 3.2, 11, 1.1, 1.6), BEDROLL).stripes(STRAP, 4.4, 90, 0.22, relief=-0.2)
     _head(body.at("head", 13.5, turn=16 * wave(phase, 0.2)), phase)
 
 

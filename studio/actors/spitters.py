@@ -1,9 +1,9 @@
-"""The ranged zombies: flayed to the muscle and spiked with bone, with cupped hands and a long tongue."""
+"""The ranged zombies: flayed to the muscle and spiked with bone, with open talons and a long tongue."""
 
-from .anatomy import cloth, clawed_arm, dead_head, open_skull, shoulders, stride
+from .anatomy import arm_bones, cloth, dead_head, open_skull, shoulders, stride
 from .clay import Material
 from .gore import CLOT, bloody, boil, ribcage, spike, spine, stitches
-from .shapes import SIDES, ball, bend, block, curve, fused, heading, plate
+from .shapes import SIDES, ball, bend, block, curve, fused, heading, limb, plate
 from .sheets import TABLE, recipes, wave
 
 MUSCLE = Material("#ec6c5c", "#bc3438", gloss=0.4)
@@ -13,21 +13,32 @@ TONGUE = Material("#e0407a", "#a82050", gloss=0.7)
 GOWN = cloth("#86d0c2", "#5a9a90")
 CANVAS = cloth("#e8e0cc", "#b0a482")
 IRON = Material("#9aa0a8", "#8a5a3a", gloss=0.5)
-SHOULDER, WRIST = -1.5 + 10j, 9.6 + 11.6j  # The palm then lies under the blob that the game puts in each hand.
+SHOULDER = -2 + 10j
+BLOB = 14.2 + 10.9j  # Where the game shows a loaded blob, under the picture: the talons leave it in view.
 
 
 def _flayed(piece, stretch):
     return piece.veins("#ffe0d0", 1.6, width=0.12, stretch=stretch, opacity=0.55, relief=0.1)
 
 
+def _arm(place, shoulder, gape):
+    """An arm that splits into two talons, open by `gape` degrees more than at rest."""
+    wrist = BLOB - 5.6 + 0.8j
+    elbow = bend(shoulder, wrist, 3.2, 0.42)
+    spike(place, elbow, elbow - 3.6 + 3.4j, 1.1)
+    for side in SIDES:
+        talon = place.along("hand", wrist, BLOB).at("talon", turn=gape, side=side)
+        spike(talon, 3.6 + 4j, 9.8 + 2.8j, 1.0, 1.6)
+        talon.add(fused(limb([0, 3.4 + 4j], 1.4, 0.9), ball(3.4 + 4j, 1.2), fillet=0.4), MUSCLE)
+    forearm, length, arm = arm_bones(place, shoulder, elbow, wrist, 2.1)
+    _flayed(forearm.add(fused(arm, ball(length, 1.8), fillet=0.6), MUSCLE), 6)
+
+
 def _body(place, phase, spikes):
     """Legs, arms and bare back, with `spikes` as (direction, length) on each side. Returns its place and its piece."""
     stride(place, phase, SINEW, SINEW, reach=7)
     for side in SIDES:
-        shoulder, wrist = SHOULDER - side * wave(phase), WRIST + 0.4 * wave(phase, side / 4)
-        arm, elbow = place.at("arm", side=side), bend(shoulder, wrist, 3.2, 0.4)
-        spike(arm, elbow, elbow - 3.6 + 3.4j, 1.1)
-        _flayed(clawed_arm(arm, shoulder, elbow, wrist, MUSCLE, 0.3 + 0.3 * wave(phase * 2), 1.9, 4.6), 6)
+        _arm(place.at("arm", side=side), SHOULDER - side * wave(phase), 7 * wave(phase * 2, side / 4))
     body = place.at("body", -1.5 + 0.5j * wave(phase, 0.2), turn=6 * wave(phase))
     for side in SIDES:
         for turn, length in spikes:

@@ -8,27 +8,27 @@ from .gore import BONE, MEAT, bloody, entrails, pool, ribcage, ribs, spine, stit
 from .shapes import LEFT, RIGHT, SIDES, ball, bend, block, curve, fused, limb, plate
 from .sheets import TABLE, recipes, wave
 
-SKIN = Material("#bcd49a", "#84a873", gloss=0.2, grain=0.045)
+SKIN = Material("#c8e6a4", "#94bc7c", gloss=0.2, grain=0.045)
 SHOES = Material("#5a4334", "#33261f", gloss=0.3)
-SHIRT = cloth("#e2dcc6", "#a79b78")
+SHIRT = cloth("#eeeade", "#b8ae94")
 SLACKS = cloth("#59596a", "#3c3a44")
-FLANNEL = cloth("#c9683c", "#97502f")
+FLANNEL = cloth("#d8763e", "#a85a30")
 DENIM = cloth("#5f7785", "#435058")
-DRESS = cloth("#d9b548", "#9c7f38")
+DRESS = cloth("#e8a4b8", "#b87c90")
 SHOULDER = 10j
 
 
 def _lurch(place, phase, trousers):
     """Walks the legs, and returns the places of the swaying body and the lolling head."""
-    stride(place, phase, trousers, SHOES)
-    body = place.at("body", -1.5 + 0.7j * wave(phase, 0.2), turn=7 * wave(phase))
+    stride(place, phase, trousers, SHOES, reach=10.5, apart=5.2)
+    body = place.at("body", -1.5 + 0.7j * wave(phase, 0.2), turn=7 * wave(phase), scale=1.06)
     return body, body.at("head", 2.6 + 0.6j * wave(phase, 0.35), turn=-13 * wave(phase, 0.12), scale=1.1)
 
 
-def _reach(body, phase, side, reach=15.5):
+def _reach(body, phase, side, reach=15):
     """One groping arm. Returns its piece and a function that dresses it in a sleeve."""
     place = body.at("arm", side=side)
-    wrist = reach + 1.6 * side * wave(phase, 0.1) + 1j * (9.3 + 1.1 * wave(phase, 0.3 + side / 5))
+    wrist = reach + 1.6 * side * wave(phase, 0.1) + 1j * (9.8 + 1.1 * wave(phase, 0.3 + side / 5))
     elbow = bend(SHOULDER, wrist, 1.9)
     arm = clawed_arm(place, SHOULDER, elbow, wrist, SKIN, grasp=0.5 + 0.5 * wave(phase, side / 4))
     return arm, partial(sleeve, place, SHOULDER, elbow)
@@ -46,16 +46,15 @@ def clerk(place, phase):
     for side, share in (LEFT, 0.45), (RIGHT, 0.9):
         arm, dress = _reach(body, phase, side)
         wound(arm, ball(2.5 + 0.6j * side, 2.2, 1.0, 15))
-        bloody(dress(SHIRT, share=share), cover=0.2)
+        bloody(dress(SHIRT, share=share), cover=0.08)
     back = body.add(shoulders(), SHIRT, ragged=0.1).crease(0.4)
     for side in SIDES:
         back.paint(curve([-9, -4 + 6j * side, 4 + 7j * side], 0.85), "#54382a", relief=0.3)
-    wound(bloody(back, ball(-3 + 7j, 5)), ball(-3 + 7.4j, 3.0, 3.5))
+    wound(bloody(back, ball(-3 + 7j, 4), 0.3), ball(-3 + 7.4j, 3.0, 3.5))
     ribs(body.at("ribs", -3 + 4.8j), 3, 5.2)
-    body.add(ball(1.2, 5.6, 6.0), SHIRT)
     skull = dead_head(head, SKIN, gape=1.2 + 0.5 * wave(phase * 2))
-    locks(head, Material("#5b4030", gloss=0.15), -1.8, range(70, 230, 17), 4.2)
-    open_skull(head, skull, -1.5 - 1.5j, 2.5)
+    locks(head, Material("#7a5638", gloss=0.15), -2.4 + 0.8j, range(80, 210, 21), 3.8)
+    open_skull(head, skull, -1.9 - 1.7j, 2.1)
 
 
 def farmhand(place, phase):
@@ -80,10 +79,10 @@ def farmhand(place, phase):
 
 
 def widow(place, phase):
-    """A yellow dress, long dark hair and a back torn open to the spine."""
+    """A faded pink dress, long dark hair and a back torn open to the spine."""
     body, head = _lurch(place.at("widow"), phase, SKIN)
-    hem = body.at("skirt", -4, turn=-14 * wave(phase, 0.15)).add(ball(0, 8, 9.5), DRESS, ragged=0.45)
-    bloody(hem.crease(0.6, 2.2, 5), cover=0.25)
+    hem = body.at("skirt", -4, turn=-14 * wave(phase, 0.15)).add(ball(0, 8, 9.5), DRESS, ragged=0.25)
+    bloody(hem.crease(0.5, 3, 5), cover=0.1).flatten(0.55)
     for side, reach in (LEFT, 16.5), (RIGHT, 13.5):
         arm, _ = _reach(body, phase, side, reach)
         if side == LEFT:
@@ -95,17 +94,18 @@ def widow(place, phase):
     spine(body, -9.5, -3, 5)
     wound(back, ball(-0.5 + 11j, 1.8))
     dead_head(head, SKIN, gape=1.3 + 0.6 * wave(phase * 2))
-    hair = Material("#4a3a44", "#2c222c", gloss=0.3)
+    hair = Material("#5a4038", "#342428", gloss=0.3)
     for side in SIDES:
         half = head.at("hair", side=side)
-        locks(half, hair, -2, range(150, 60, -14), 7.5, 1.3, -1.8, sweep=1.2 * side * wave(phase, 0.3))
-        locks(half, hair, -0.6, range(175, 70, -20), 5.2, 1.2, -1.2)
+        locks(half, hair, -1.5 + 2.4j, range(160, 85, -18), 6, 1.2, -1.5, sweep=1.2j * side * wave(phase, 0.3))
+        for root in -3.4, -2.2, -1, 0:
+            locks(half.at(f"parting{root}"), hair, root, [112 - 8 * root], 5.4 + 0.3 * root, 1.2, -1.4)
 
 
 def corpse(place, _phase):
     """A zombie shot onto its back, with its feet towards whoever did it."""
     rags, skin = cloth("#a39c88", "#6c6450"), Material("#a3b58c", "#74886a", grain=0.045)
-    pool(place.at("pool", -3), 13.5)
+    pool(place.at("pool", -5), 14)
     for side, knee, ankle in (LEFT, 12 + 7.5j, 18 + 4.5j), (RIGHT, 12.5 + 5j, 20.5 + 8j):
         leg = place.at("leg", side=side)
         leg.add(ball(ankle + 1.6 + 1.2j, 1.9, 3.1, -25), SHOES)

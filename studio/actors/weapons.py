@@ -3,7 +3,7 @@
 from .clay import Material
 from .shapes import SIDES, ball, block, curve, fused, limb, plate
 
-STEEL = Material("#8b95a3", gloss=0.6, grain=0.005)
+STEEL = Material("#a0aab8", gloss=0.6, grain=0.005)
 BLACKED = Material("#4b505c", gloss=0.45, grain=0.005)
 CHROME = Material("#dfe6ee", gloss=0.7, grain=0.0)
 WOOD = Material("#c2762e", gloss=0.3, grain=0.01)
@@ -17,7 +17,7 @@ def _wooden(place, shape):
 
 def pistol(place):
     place.add(limb([-2, -0.4], 0.6), BLACKED)
-    slide = place.add(block(-4.2, 7.2, 2.2, bevel=0.9), CHROME)
+    slide = place.add(block(-4.4, 7.8, 2.5, bevel=0.9), CHROME)
     slide.stripes(GROOVE, 0.8, within=block(-6.6, 2, 3), opacity=0.6).paint(block(-3.8 + 0.4j, 1.6, 0.9), GROOVE)
     slide.paint(block(-1.3, 0.9, 0.6, 0.1), "#ff5a1e")
 
