@@ -1,0 +1,120 @@
+"""The big rock and the zombies' portal."""
+
+import numpy as np
+from scipy import ndimage
+
+from props.figures import disc, oval, polar, polygon, slab, spokes, stroke, turned, wander
+from props.fittings import foliage_leaf
+from props.surface import Surface, ramp, recipes
+
+ROCK_OUTLINE = [(5, 2), (151, -2), (158, 7), (160, 44), (212, 48), (218, 59), (215, 129), (210, 135), (58, 136),
+                (54, 129), (48, 107), (8, 104), (0, 97), (-2, 11)]
+SPIKE_FEET = [(-41.58, -23.76), (0, -47.52), (38.61, -14.85), (20.79, 38.61), (-35.64, 32.67)]
+HELLFIRE = ("#000000", "#4d040c", "#c2160f", "#ff6a1c", "#ffe9a0")
+BONE = "#d9cdaa"
+
+
+def facets(surface, count, tilt, warp):
+    """Heights of plates that each lean their own way, a number for each plate, and the distance to a joint."""
+    plate, centres, joint = surface.cells(count, warp)
+    lean = surface.random.normal(0, tilt, (count, 2))[plate]
+    height = lean[..., 0] * (surface.x - centres[plate, 0]) + lean[..., 1] * (surface.y - centres[plate, 1])
+    return height, surface.random.normal(0, 1, count)[plate], joint
+
+
+def brown_rock():
+    surface = Surface("rock", (0, 0, 216, 137.14), 3.5)
+    random = surface.random
+    inward = polygon(ROCK_OUTLINE).depth(surface.x, surface.y)
+    slabs, tone, joint = facets(surface, 46, 0.2, 1.1)
+    chips, chip_tone, _ = facets(surface, 330, 0.17, 0.45)
+    # Weather has worn the beds back one by one, into ledges that follow the outline.
+    bed = np.minimum(inward, 46) / 8 + 0.3 * tone + 0.22 * surface.noise(40, 3, falloff=1.6) + 0.1 * chip_tone
+    ledges = np.floor(bed) + np.clip(bed % 1 / 0.22, 0, 1)
+    opening = np.clip(0.9 + 0.8 * surface.noise(40, 10), 0.01, 2.2)
+    crack = np.clip(1 - joint / opening, 0, 1) * np.clip(opening * 2, 0, 1)
+    surface.fill(ramp(("#4a3524", "#7d5d3e", "#a3825a", "#c4a97e"),
+                      0.26 + 0.075 * ledges + 0.05 * tone + 0.025 * chip_tone + 0.06 * surface.noise(14)))
+    surface.height = 2.3 * ledges + 0.7 * slabs + chips - 1.6 * crack + 0.16 * surface.noise(6, 0.5, falloff=1.3)
+    surface.stain("#1f150d", 0.7 * crack**2)
+    damp = np.clip(ndimage.gaussian_filter(surface.height, 3 * surface.scale) - surface.height, 0, 1)
+    surface.stain(surface.mottled("#3e4a22", "#6d7536", 2), 0.65 * surface.patches(1.5, 22, 2, bias=damp))
+    surface.stain("#cfc9a2", 0.5 * surface.patches(2.2, 3, bias=0.6 * surface.noise(30, 10)))
+    for _ in range(70):
+        pebble = slab(random.uniform((0, 0), (216, 137)), *random.uniform(1.2, 3.2, 2), random.uniform(0, 7), 0.5)
+        surface.add(pebble, ramp(("#6d543a", "#b7a07b"), random.uniform()), 0.9, 0.9, ragged=0.15, edge=0.3)
+    for tuft in np.argwhere(crack > 0.9)[random.integers(0, (crack > 0.9).sum(), 14)]:
+        at = surface.x[tuple(tuft)], surface.y[tuple(tuft)]
+        for way in random.uniform(0, 7, 12):
+            foliage_leaf(surface, at, way, random.uniform(2.5, 4.5), 0.9, ("#4a5522", "#a9a657"), 0.5,
+                         surface.height[tuple(tuft)] + 0.1)
+    surface.darken_border(5, 0.7, polygon(ROCK_OUTLINE))
+    return surface.lit(shade=0.45)
+
+
+def sigil(random, centre, angle):
+    """An eye, a crescent or a hook, with a dot or two beside it."""
+    eye = oval((0, 0), 1.5, 2.4).rim(0.55) | disc((0, 0), 0.5)
+    crescent = disc((0, 0), 2) - disc((0.9, 0), 1.75)
+    hook = stroke([polar(0.3 + turn * 0.26, turn) for turn in np.arange(0, 7.5, 0.6)], 0.3)
+    mark = (eye, crescent, hook)[random.integers(3)].put((0, 0), random.integers(4) * np.pi / 2)
+    for side in (1, -1)[:random.integers(1, 3)]:
+        mark |= disc((2.6, side * 2.9), 0.5)
+    return mark.put(centre, angle)
+
+
+def skull(surface, centre, angle):
+    bone = surface.mottled("#a89a76", BONE, 2)
+    surface.add(slab(polar(2.3, angle, centre), 2.8, 3, angle, 0.7), bone, 0.8, 1, z=3, edge=0.5)
+    surface.add(oval((0, 0), 2.9, 2.5).put(centre, angle), bone, 1.6, 2.4, z=3.2, gloss=0.15, edge=0.4)
+    for side in -1, 1:
+        surface.carve(disc(turned((1.1, side * 1.1), angle, centre), 0.78), 0.6, 0.92)
+        surface.carve(slab(turned((3.2, side * 0.5), angle, centre), 1, 0.25, angle), 0.2, 0.7)
+    surface.carve(disc(polar(2.2, angle, centre), 0.36), 0.4, 0.9)
+
+
+def zombie_spawner():
+    """A whirling pit in a ring of carved stones. The spikes are cut from the same picture, and burn with it."""
+    surface = Surface("spawner", (-47.53, -50.44, 43.65, 44.62), 4)
+    random = surface.random
+    out, way = np.hypot(surface.x, surface.y), np.arctan2(surface.y, surface.x)
+    basalt = surface.mottled("#2a2429", "#51474c", 7)
+    crust = disc((-1.9, -2.9), 43)
+    for foot in *SPIKE_FEET, (-31, -31), (28.5, -31), (-26, 32), (23, 32):
+        crust |= stroke([np.multiply(foot, 0.7), np.multiply(foot, 0.93)], 10, 5)
+    surface.add(crust, basalt * 0.8, 1, 2, ragged=0.6)
+    plates, _, joint = facets(surface, 120, 0.2, 0.4)
+    surface.height += (plates + np.minimum(joint, 0.9)) * surface.cover
+    fire = np.clip(1 - joint / 0.6, 0, 1) * np.clip((46 - out) / 17, 0, 0.66) * (out > 31)
+
+    for angle in spokes(15):
+        wedge = polygon([polar(radius, angle + side * 0.195) for radius, side in ((23, -1), (33, -1), (33, 1), (23, 1))])
+        surface.add(wedge, basalt * random.uniform(1.3, 1.75), 1.2, 1.2, z=2, ragged=0.16, edge=0.5)
+        fire *= wedge.depth(surface.x, surface.y) < 0
+        mark = sigil(random, polar(27.7, angle), angle)
+        surface.carve(mark.grown(0.25), 0.5, 0.8)
+        fire = np.maximum(fire, np.clip(mark.depth(surface.x, surface.y) * 8 + 0.5, 0, 0.74))
+    for foot in SPIKE_FEET:
+        # Each spike stands in a molten socket, which sets it off from the ground.
+        fire = np.maximum(fire, 0.68 * np.clip((disc(foot, 8).depth(surface.x, surface.y) + 0.4 * surface.fray) / 2, 0, 1))
+    surface.height += 0.07 * surface.noise(2.5)
+
+    # Noise wound round the middle, ever tighter, makes the whirl.
+    wound = way + 2.6 * np.log(out + 2)
+    rows, columns = (np.array([np.sin(wound), np.cos(wound)]) * (9 + out * 0.22) + 46) * surface.scale
+    whirl = ndimage.map_coordinates(surface.noise(9, 0.7, falloff=1.3), [rows, columns], order=1)
+    pit = np.clip((23 - out + 0.35 * surface.fray) * 3, 0, 1)
+    surface.stain("#050103", pit)
+    fire = np.maximum(fire, pit * np.clip((out - 3.5) / 15, 0, 1) * (0.46 + 0.17 * whirl + 0.34 * (out / 23) ** 9))
+    surface.glow += ramp(HELLFIRE, fire) + ramp(HELLFIRE[:3], ndimage.gaussian_filter(fire, 1.8 * surface.scale)) * 0.5
+
+    unlit = surface.colour.copy()
+    for angle in 0.35, 1.75, 3.0, 4.2, 5.4:
+        skull(surface, polar(37, angle), angle + np.pi + random.normal(0, 0.5))
+        shaft = wander(random, polar(37, angle + 0.13), angle + 1.6, 6.5, 1, 0.4)
+        surface.add(stroke(shaft, 0.5) | disc(shaft[0], 0.9) | disc(shaft[1], 0.9), BONE, 0.6, 0.7, z=2.5, edge=0.4)
+    surface.glow *= np.all(surface.colour == unlit, axis=-1)[..., None] * surface.cover[..., None]
+    return surface.lit(outline=0.5, shade=0.7)
+
+
+RECIPES = recipes(txt_brown_rock=brown_rock, txt_zombie_spawner=zombie_spawner)

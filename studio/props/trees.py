@@ -1,0 +1,125 @@
+"""Trees, the cactus and the office plant."""
+
+import numpy as np
+from scipy import ndimage
+
+from kit.pictures import bleed, to_array, to_image
+from props.figures import box, disc, leaf, polar, spokes, stroke, wander
+from props.ground_plants import leafy_mass, ringed_clumps, veined_leaf
+from props.surface import Surface, atlas, mix, ramp, recipes
+
+BARK = "#54402a"
+
+
+def onto_crown(picture):
+    """Undoes the crown's pinch: its mesh draws the texture's corners in to 0.77 of where a square has them."""
+    pixels = to_array(bleed(picture))
+    side = pixels.shape[0]
+    down, across = (np.indices((side, side)) + 0.5) * 2 / side - 1
+    pull = (1 - 14.1421 / 18.3848) * np.minimum(np.abs(down), np.abs(across))
+    source = [(axis - np.sign(axis) * pull + 1) * side / 2 - 0.5 for axis in (down, across)]
+    return to_image(np.dstack([ndimage.map_coordinates(pixels[..., k], source, order=3) for k in range(4)]))
+
+
+def tree():
+    surface = Surface("tree", (-60, -60, 60, 60))
+    for way in spokes(9, 0.2):
+        surface.add(stroke(wander(surface.random, (0, 0), way, 40, jitter=0.2), 2.6, 0.4), BARK, rise=1, bevel=2, z=0)
+    clumps = ringed_clumps(surface.random, [(14, 45, 10.5, 1), (9, 32, 13.5, 7), (5, 18, 14, 14), (1, 3, 13, 21)])
+    leafy_mass(surface, clumps, ("#0c1f0e", "#24491c", "#4f8029", "#a9c24e"), 4.8, density=2.4)
+    # The trunk takes its colour from here, so a bough shows between the leaves.
+    bough = stroke([(3.6, 2.9), (5.2, 4.4)], 1.5)
+    surface.paint(bough, surface.mottled("#3a2d1c", BARK, 2), soft=0.5)
+    return onto_crown(surface.lit(outline=0.6, shade=0.5))
+
+
+def pine_tree():
+    """One bough, growing up the picture from the trunk."""
+    surface = Surface("pine", (-16, 0, 16, 46), 5)
+    random = surface.random
+    palette = ("#08190f", "#16402a", "#2f6c45", "#7fae82", "#dfeee2")
+
+    def spray(base, angle, length, z, light):
+        tip = polar(length, angle, base)
+        surface.add(stroke([base, tip], 1.5, 0.6), palette[0], rise=0, z=z)
+        for along in np.arange(0, length, 0.55):
+            for side in -1, 1:
+                tone = light + 0.34 * (along / length) ** 2 + random.normal(0, 0.07)
+                needle = leaf(polar(along, angle, base), angle + side * random.uniform(0.3, 0.85), 3.3, 0.8)
+                surface.add(needle, ramp(palette, tone), rise=0.15, bevel=0.4, z=z + 0.3)
+
+    for y in np.arange(10, 47, 3.5):
+        reach = np.interp(y, (10, 20, 34, 46), (4.5, 14.5, 17, 10))
+        for side in -1, 1:
+            spray((0, y), -np.pi / 2 + side * random.uniform(0.72, 0.88), reach * random.uniform(0.85, 1), y * 0.05,
+                  0.46 - y * 0.004)
+    spray((0, 40), -np.pi / 2, 36, 2.4, 0.4)
+    surface.add(stroke([(-1.5, 46), (-1.5, 41)], 1.4), "#3d3020", rise=0.3, bevel=1.2)
+    return surface.lit(outline=0.3, shade=0.7)
+
+
+def palm_tree():
+    frond = Surface("frond", (-10, 0, 10, 53), 5)
+    random = frond.random
+    for y in np.arange(5, 52, 1.45):
+        length = np.interp(y, (5, 14, 30, 44, 52), (5, 11, 12, 10.5, 4))
+        spread = np.interp(y, (5, 16, 52), (0.3, 0.85, 1.05))
+        for side in -1, 1:
+            tone = 0.62 - 0.13 * side - (y - 26) * 0.007 + random.normal(0, 0.08)
+            colour = "#a59a45" if random.uniform() < 0.025 else ramp(("#123414", "#2b6224", "#5f9432", "#aac258"), tone)
+            leaflet = leaf((0, y), -np.pi / 2 + side * (spread + random.normal(0, 0.06)),
+                           length * random.uniform(0.88, 1.04), 2.1, -side * 0.12)
+            frond.add(leaflet, colour, rise=0.35, bevel=1, z=y * 0.03, gloss=0.12, edge=0.2)
+    # Short, dry leaflets at the base close the crown where the fronds meet.
+    for way in random.permutation(np.linspace(-np.pi, 0, 15)):
+        husk = leaf((0, 51.8), way, random.uniform(7.5, 9.6), 2.8)
+        frond.add(husk, ramp(("#3c4a1a", "#5f7a2a", "#8f8a3c"), random.uniform()), 0.4, 1.2, z=1.7, edge=0.3)
+    frond.add(stroke([(0, 53), (0, 4)], 0.8, 0.2), "#b7bd62", rise=0.4, bevel=0.6)
+
+    trunk = Surface("palm trunk", (0, 0, 12, 60))
+    trunk.fill(trunk.mottled("#6d5334", "#a2875a", 2, (4, 1)))
+    trunk.height = 0.35 * ((trunk.y + 0.3 * trunk.noise(6, 2)) % 3)
+    return atlas((272, 264), [(trunk.lit(), (0, 0, 0.18, 1)), (frond.lit(outline=0.25), (0.4063, 0, 0.7719, 1))])
+
+
+def cactus():
+    """A lobe on its side, its ribs meeting in a flower at the tip."""
+    surface = Surface("cactus", (0, 0, 48, 48), 5)
+    surface.fill("#1d3d1e")
+    tip = np.array([0.2969, 0.6719]) * 48
+    ribs = [[(48, 48 * np.interp(v, (0.25, 0.875), (0.34, 0.78))), (48 * np.interp(v, (0.25, 0.56), (0.39, 0.435)), 48 * v),
+             tip] for v in np.linspace(0.094, 0.875, 6)]
+    skin = mix(surface.mottled("#4d8a43", "#7db257", 5), "#6a6a35", (surface.x - 30) / 14)
+    for rib in ribs:
+        surface.add(stroke(rib[:2], 2.7, 3.4) | stroke(rib[1:], 2.6, 0.5), skin, 1.3, 2.6, z=0, gloss=0.1, edge=0.4)
+    # Seen from above, the shoulder is the outline, so it is shaded as an edge.
+    shoulder_line = 48 * np.interp(surface.y / 48, (0.25, 0.56), (0.39, 0.435))
+    surface.stain("#0e2412", 0.6 * np.exp(-np.abs(surface.x - shoulder_line) / 0.8))
+    for foot, shoulder, _ in ribs:
+        for at in *np.linspace(foot, shoulder, 10), (tip + shoulder) / 2:
+            for way in spokes(4, surface.random.uniform(0, 7)):
+                surface.paint(stroke([at, polar(1.1, way, at)], 0.2, 0.06), "#f2ecc4", 0.9)
+    surface.paint(box(0, 0, tip[0] + 1.1, 48), "#c94a72", ragged=0.1)
+    surface.paint(box(0, 0, tip[0] + 0.4, 48), "#ffe27a")
+    return surface.lit()
+
+
+def plant_potted():
+    pot = Surface("pot", (0, 0, 50, 100), 2)
+    pot.fill(pot.mottled("#9c4f2c", "#c4744a", 12))
+    pot.add(box(-5, -5, 5, 105), "#cf8558", rise=1, bevel=1.5)
+    # The soil is a speck of the pot's side; a painted band hides it there.
+    pot.paint(box(9.3, -5, 14, 105), "#38261a")
+    soil = Surface("soil", (-11, -11, 11, 11), 3)
+    soil.fill("#b5673e").add(disc((0, 0), 6.6), soil.mottled("#20150d", "#4a3422", 3), rise=-1, bevel=1)
+
+    blade = Surface("potted leaf", (-3.5, 0, 3.5, 17), 14)
+    edge = np.abs(blade.x) / 3.4 + 0.08 * blade.noise(2)
+    veined_leaf(blade, (0, 16.9), -np.pi / 2, 16.9, 6.5, ramp(("#2c7a38", "#3d9440", "#a9cf5e"), edge), z=0)
+    leaf_picture = blade.lit(outline=0.22).rotate(180)
+    return atlas((448, 448), [(pot.lit(), (0, 0, 0.49, 1)), (soil.lit(), (0.1029, 0.2382, 0.1304, 0.2657)),
+                              (leaf_picture, (0.505, 0, 1, 1))])
+
+
+RECIPES = recipes(txt_tree=tree, txt_pine_tree=pine_tree, txt_palm_tree=palm_tree, txt_cactus=cactus,
+                  txt_plant_potted=plant_potted)
