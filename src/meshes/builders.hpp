@@ -66,4 +66,4 @@ Mesh build_mod_tall_grass();
 Mesh build_mod_paper_on_floor();
 Mesh build_mod_door_floor();
 
-} // namespace quorvash
+}  // namespace quorvash

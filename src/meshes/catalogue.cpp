@@ -1,9 +1,9 @@
 #include "meshes/catalogue.hpp"
 
+#include <array>
+
 #include "content_names.hpp"
 #include "meshes/builders.hpp"
-
-#include <array>
 
 namespace quorvash {
 
@@ -51,4 +51,4 @@ std::span<const CatalogueEntry> catalogue() {
     return entries;
 }
 
-} // namespace quorvash
+}  // namespace quorvash

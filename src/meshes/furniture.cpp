@@ -11,12 +11,13 @@ namespace {
 Mesh desk_side(Vec2 from, Vec2 to, Region picture) {
     constexpr float height = 22;
     const float inset = picture.from.x > picture.to.x ? -0.0016F : 0.0016F;
-    return quad({{from, 0}, picture.from}, {{to, 0}, picture.at({1, 0})},
-                {{to, height}, picture.to - Vec2{inset, 0}}, {{from, height}, picture.at({0, 1}) + Vec2{inset, 0}});
+    return quad({{from, 0}, picture.from}, {{to, 0}, picture.at({1, 0})}, {{to, height}, picture.to - Vec2{inset, 0}},
+                {{from, height}, picture.at({0, 1}) + Vec2{inset, 0}});
 }
 
 Mesh armrest(float left, float right) {
-    const Ring top{{{left, -4.6875, 12.5}}, {{right, -4.6875, 12.5}}, {{right, 14.0625, 13.125}}, {{left, 14.0625, 13.125}}};
+    const Ring top{
+        {{left, -4.6875, 12.5}}, {{right, -4.6875, 12.5}}, {{right, 14.0625, 13.125}}, {{left, 14.0625, 13.125}}};
     return without_side(open_box(rectangle({left, -4.6875}, {right, 13.125}, 7.5F), top), BoxFace::minus_y);
 }
 
@@ -30,15 +31,11 @@ Vec2 couch_uv(const Vertex& vertex) {
     return {view.x < 0 ? front_to_back : 1 - front_to_back, v};
 }
 
-} // namespace
+}  // namespace
 
-Mesh build_mod_crate() {
-    return open_box({16, 16}, 30);
-}
+Mesh build_mod_crate() { return open_box({16, 16}, 30); }
 
-Mesh build_mod_door() {
-    return open_box({8, 8}, 28);
-}
+Mesh build_mod_door() { return open_box({8, 8}, 28); }
 
 Mesh build_mod_desk() {
     constexpr Region top_picture{{0.5181, 0.9944}, {-0.0025, 0.7244}};
@@ -93,4 +90,4 @@ Mesh build_mod_terminal() {
     });
 }
 
-} // namespace quorvash
+}  // namespace quorvash

@@ -1,9 +1,9 @@
-#include "meshes/builders.hpp"
-#include "meshes/shapes.hpp"
+#include <array>
 
 #include <glm/common.hpp>
 
-#include <array>
+#include "meshes/builders.hpp"
+#include "meshes/shapes.hpp"
 
 namespace quorvash {
 
@@ -53,11 +53,23 @@ Mesh spawner_spike(Vec2 base, Vec2 tip) {
     return smooth(mesh);
 }
 
-} // namespace
+}  // namespace
 
 Mesh build_mod_big_rock() {
-    const Ring ground = contour(0, {{5, 2}, {151, -2}, {158, 7}, {160, 44}, {212, 48}, {218, 59}, {215, 129},
-                                    {210, 135}, {58, 136}, {54, 129}, {48, 107}, {8, 104}, {0, 97}, {-2, 11}});
+    const Ring ground = contour(0, {{5, 2},
+                                    {151, -2},
+                                    {158, 7},
+                                    {160, 44},
+                                    {212, 48},
+                                    {218, 59},
+                                    {215, 129},
+                                    {210, 135},
+                                    {58, 136},
+                                    {54, 129},
+                                    {48, 107},
+                                    {8, 104},
+                                    {0, 97},
+                                    {-2, 11}});
     const Ring shoulder =
         contour(50, {{30, 30}, {126, 20}, {136, 66}, {196, 76}, {186, 106}, {85, 116}, {75, 82}, {40, 72}});
     const Ring ridge = contour(70, {{80, 50}, {126, 88}});
@@ -72,8 +84,13 @@ Mesh build_mod_bales() {
 
 Mesh build_mod_round_bale() {
     // Where each side starts and ends in u. They keep to the texture's flanks, clear of the ends' coil.
-    constexpr std::array<Vec2, 7> strips{
-        {{0, 0.0837}, {0.0837, 0.1673}, {0.1673, 0.251}, {0.251, 0.3346}, {0.7699, 0.846}, {0.846, 0.922}, {0.922, 0.9981}}};
+    constexpr std::array<Vec2, 7> strips{{{0, 0.0837},
+                                          {0.0837, 0.1673},
+                                          {0.1673, 0.251},
+                                          {0.251, 0.3346},
+                                          {0.7699, 0.846},
+                                          {0.846, 0.922},
+                                          {0.922, 0.9981}}};
     constexpr std::size_t underside = 1;
     const Ring front = ring(7, 20, {0.05, -20, 18.1}, 14, {x_axis, -z_axis});
     const Ring back = ring(7, 20, {0.05, 20, 18.1}, 14, {x_axis, -z_axis});
@@ -160,4 +177,4 @@ Mesh build_mod_ground_fog() {
     return mesh;
 }
 
-} // namespace quorvash
+}  // namespace quorvash

@@ -1,12 +1,12 @@
-#include "meshes/builders.hpp"
-#include "meshes/shapes.hpp"
+#include <array>
+#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
-#include <array>
-#include <cmath>
+#include "meshes/builders.hpp"
+#include "meshes/shapes.hpp"
 
 namespace quorvash {
 
@@ -96,7 +96,7 @@ Mesh flower_pot() {
     return mesh;
 }
 
-} // namespace
+}  // namespace
 
 Mesh build_low_pyramid() {
     const auto corner = [](float x, float y, float z) {
@@ -111,9 +111,7 @@ Mesh build_low_pyramid() {
                         triangle(west, north, apex)}));
 }
 
-Mesh build_mod_tree() {
-    return join({thin_trunk(3, 38, {0.5265, 0.5206}, 0.02F / 3, {0.5298, 0.5406}), tree_crown()});
-}
+Mesh build_mod_tree() { return join({thin_trunk(3, 38, {0.5265, 0.5206}, 0.02F / 3, {0.5298, 0.5406}), tree_crown()}); }
 
 Mesh build_mod_pine_tree() {
     struct Branch {
@@ -179,4 +177,4 @@ Mesh build_mod_plant_potted() {
     return smooth(mesh, 75);
 }
 
-} // namespace quorvash
+}  // namespace quorvash

@@ -1,14 +1,14 @@
 #include "meshes/shapes.hpp"
 
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/geometric.hpp>
-#include <glm/mat3x3.hpp>
-#include <glm/trigonometric.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace quorvash::shapes {
 namespace {
@@ -17,11 +17,9 @@ constexpr std::ptrdiff_t vertices_per_quad = 6;
 /// Corners that are meant to meet may differ by a rounding error.
 constexpr float same_point = 0.001F;
 
-const Corner& after(const Ring& corners, std::size_t index) {
-    return corners[(index + 1) % corners.size()];
-}
+const Corner& after(const Ring& corners, std::size_t index) { return corners[(index + 1) % corners.size()]; }
 
-} // namespace
+}  // namespace
 
 Ring ring(int corners, float radius, Vec3 centre, float first_angle, Plane plane) {
     Ring result;
@@ -41,9 +39,7 @@ Mesh triangle(Corner a, Corner b, Corner c) {
     return {{a.position, normal, a.uv}, {b.position, normal, b.uv}, {c.position, normal, c.uv}};
 }
 
-Mesh quad(Corner a, Corner b, Corner c, Corner d) {
-    return join({triangle(a, b, c), triangle(c, d, a)});
-}
+Mesh quad(Corner a, Corner b, Corner c, Corner d) { return join({triangle(a, b, c), triangle(c, d, a)}); }
 
 Mesh polygon(const Ring& outline) {
     Mesh mesh;
@@ -91,9 +87,7 @@ Mesh join(std::initializer_list<Mesh> pieces) {
     return mesh;
 }
 
-void append(Mesh& mesh, const Mesh& piece) {
-    mesh.insert(mesh.end(), piece.begin(), piece.end());
-}
+void append(Mesh& mesh, const Mesh& piece) { mesh.insert(mesh.end(), piece.begin(), piece.end()); }
 
 Mesh without_side(Mesh quads, std::size_t side) {
     const auto first = quads.begin() + static_cast<std::ptrdiff_t>(side) * vertices_per_quad;
@@ -101,9 +95,7 @@ Mesh without_side(Mesh quads, std::size_t side) {
     return quads;
 }
 
-Mesh without_side(Mesh box, BoxFace face) {
-    return without_side(std::move(box), static_cast<std::size_t>(face));
-}
+Mesh without_side(Mesh box, BoxFace face) { return without_side(std::move(box), static_cast<std::size_t>(face)); }
 
 Mesh flipped(Mesh mesh) {
     std::ranges::reverse(mesh);
@@ -119,13 +111,9 @@ Mesh placed(Mesh mesh, const glm::mat4& transform) {
     return mesh;
 }
 
-glm::mat4 move_by(Vec3 offset) {
-    return glm::translate(glm::mat4(1), offset);
-}
+glm::mat4 move_by(Vec3 offset) { return glm::translate(glm::mat4(1), offset); }
 
-glm::mat4 turn_by(float angle, Vec3 axis) {
-    return glm::rotate(glm::mat4(1), glm::radians(angle), axis);
-}
+glm::mat4 turn_by(float angle, Vec3 axis) { return glm::rotate(glm::mat4(1), glm::radians(angle), axis); }
 
 Mesh smooth(Mesh mesh, float crease) {
     const Mesh flat = mesh;
@@ -151,4 +139,4 @@ Vec3 main_axis(Vec3 normal) {
     return std::ranges::max(axes, {}, [&](Vec3 axis) { return glm::dot(axis, normal); });
 }
 
-} // namespace quorvash::shapes
+}  // namespace quorvash::shapes

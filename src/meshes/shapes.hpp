@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/graphics/mesh.hpp"
-
-#include <glm/mat4x4.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/graphics/mesh.hpp"
 
 /// The few shapes that every prop is made of. Each comes with flat normals, on the side from which its corners turn
 /// as +x does toward +y. Angles are in degrees.
@@ -88,4 +88,4 @@ Mesh mapped(Mesh mesh, const std::function<Vec2(const Vertex&)>& rule);
 /// The axis, with its sign, along which `normal` mostly points: the view that a box projection takes of a face.
 Vec3 main_axis(Vec3 normal);
 
-} // namespace quorvash::shapes
+}  // namespace quorvash::shapes

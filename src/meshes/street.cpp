@@ -1,10 +1,10 @@
-#include "meshes/builders.hpp"
-#include "meshes/shapes.hpp"
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include <cmath>
+#include "meshes/builders.hpp"
+#include "meshes/shapes.hpp"
 
 namespace quorvash {
 
@@ -13,9 +13,7 @@ using namespace shapes;
 namespace {
 
 /// The pole's texture is a view from its side.
-Corner on_pole(Vec3 point) {
-    return {point, {0.75F - 0.01F * point.x, 0.9531F - 0.01F * point.z}};
-}
+Corner on_pole(Vec3 point) { return {point, {0.75F - 0.01F * point.x, 0.9531F - 0.01F * point.z}}; }
 
 Ring on_pole(Ring corners) {
     for (Corner& corner : corners) corner = on_pole(corner.position);
@@ -36,7 +34,8 @@ struct Bell {
 
     Bell(Vec3 foot, float height, Plane plane)
         : lower(on_pole(ring(5, 10, foot, 180, plane))),
-          upper(on_pole(ring(5, 8.1F, foot + height * z_axis, 180, plane))), crown(on_pole(foot + height * z_axis)) {
+          upper(on_pole(ring(5, 8.1F, foot + height * z_axis, 180, plane))),
+          crown(on_pole(foot + height * z_axis)) {
         for (std::size_t k = 0; k < upper.size(); ++k) upper[k].uv.x = lower[k].uv.x;
     }
 };
@@ -57,7 +56,7 @@ Vec2 hydrant_uv(const Vertex& vertex) {
     return Vec2{0.5547, 0.7031} + 0.0375F * seen;
 }
 
-} // namespace
+}  // namespace
 
 Mesh build_mod_light_pole() {
     constexpr std::size_t underside = 2;
@@ -68,9 +67,10 @@ Mesh build_mod_light_pole() {
     const Ring shoulder = pole_section({14.6447, 0, 85}, 90);
     const Ring wrist = pole_section({34.6447, 0, 85}, 90);
     const Ring socket = pole_section(lamp.crown.position, 180);
-    return smooth(join({frustum(base.lower, base.upper), fan(base.upper, base.crown), frustum(foot, neck),
-                        without_side(frustum(shoulder, wrist), underside), frustum(neck, shoulder),
-                        frustum(wrist, socket), frustum(lamp.upper, lamp.lower), flipped(fan(lamp.upper, lamp.crown))}));
+    return smooth(
+        join({frustum(base.lower, base.upper), fan(base.upper, base.crown), frustum(foot, neck),
+              without_side(frustum(shoulder, wrist), underside), frustum(neck, shoulder), frustum(wrist, socket),
+              frustum(lamp.upper, lamp.lower), flipped(fan(lamp.upper, lamp.crown))}));
 }
 
 Mesh build_mod_light_pole_light() {
@@ -121,12 +121,13 @@ Mesh build_mod_road_block() {
     };
     const auto opposite = [](const Mesh& mesh) { return placed(mesh, turn_by(180)); };
 
-    return smooth(join({end(foot, shoulder, 0.3281F), end(shoulder, top, 0.3281F),
-                        opposite(join({end(foot, shoulder, 0.7187F), end(shoulder, top, 0.7187F)})),
-                        flank(foot, shoulder), flank(shoulder, top),
-                        quad(on_top(-top.x, top.y), on_top(-top.x, -top.y), on_top(top.x, -top.y), on_top(top.x, top.y)),
-                        opposite(join({flank(shoulder, top), flank(foot, shoulder)}))}),
-                  45);
+    return smooth(
+        join({end(foot, shoulder, 0.3281F), end(shoulder, top, 0.3281F),
+              opposite(join({end(foot, shoulder, 0.7187F), end(shoulder, top, 0.7187F)})), flank(foot, shoulder),
+              flank(shoulder, top),
+              quad(on_top(-top.x, top.y), on_top(-top.x, -top.y), on_top(top.x, -top.y), on_top(top.x, top.y)),
+              opposite(join({flank(shoulder, top), flank(foot, shoulder)}))}),
+        45);
 }
 
-} // namespace quorvash
+}  // namespace quorvash

@@ -1,7 +1,7 @@
+#include <glm/common.hpp>
+
 #include "meshes/builders.hpp"
 #include "meshes/shapes.hpp"
-
-#include <glm/common.hpp>
 
 namespace quorvash {
 
@@ -83,15 +83,11 @@ Mesh front_wheel() {
     return side.extruded(5, 4);
 }
 
-} // namespace
+}  // namespace
 
-Mesh build_mod_car() {
-    return car(-36, -33.6F, 0);
-}
+Mesh build_mod_car() { return car(-36, -33.6F, 0); }
 
-Mesh build_mod_car_2() {
-    return car(-26, -13.6F, 0.0156F);
-}
+Mesh build_mod_car_2() { return car(-26, -13.6F, 0.0156F); }
 
 Mesh build_mod_tractor() {
     const Mesh seat = triangle({{-22.5, 7.5, 37.5}, {0.6773, 0.3133}}, {{-22.5, -7.5, 37.5}, {0.6773, 0.1633}},
@@ -102,4 +98,4 @@ Mesh build_mod_tractor() {
                  front_wheel(), placed(front_wheel(), move_by({0, -25, 0})), seat, steering_wheel});
 }
 
-} // namespace quorvash
+}  // namespace quorvash

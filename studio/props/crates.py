@@ -51,7 +51,7 @@ def crate_cracked():
     for y, left, right in (-5, -9, 2), (0, -6, 6), (5, 0, 9):
         # A plank snaps across its grain, into teeth that run along it.
         def teeth(x):
-            return [(x + random.uniform(0.3, 2.6) * (-1) ** k, y + dy) for k, dy in enumerate(np.linspace(-2.6, 2.6, 6))]
+            return [(x + random.uniform(0.3, 2.6) * (-1) ** k, y - 2.6 + 1.04 * k) for k in range(6)]
 
         hole = polygon(teeth(left) + teeth(right)[::-1])
         surface.paint(hole.grown(0.7), SPLINTER, 0.75, soft=0.5, ragged=0.2)

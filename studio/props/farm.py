@@ -67,7 +67,8 @@ def bales():
         return surface.lit()
 
     # The strips are squeezed to a fifth, so the picture is wide.
-    return atlas((768, 192), [(end.lit(), (0, 0, 1, 1)), (side("bale left", (0.6, 0.5, 0.5, 0.45, 0.85)), (0, 0, 0.338, 1)),
+    return atlas((768, 192), [(end.lit(), (0, 0, 1, 1)),
+                              (side("bale left", (0.6, 0.5, 0.5, 0.45, 0.85)), (0, 0, 0.338, 1)),
                               (side("bale top", (0.85, 1.12, 0.88, 0.45)), (0.767, 0, 1, 1))])
 
 

@@ -120,9 +120,9 @@ def mushrooms():
 
 
 def tall_grass():
-    surface = Surface("tall grass", (-26, -26, 26, 26))
+    surface = Surface("tall grass", PATCH)
     random = surface.random
-    tufts = [*(polar(random.uniform(6, 10), way) for way in spokes(3)), (0, 0)]
+    tufts = [*(polar(random.uniform(6, 9.5), way) for way in spokes(5)), (0, 0)]
     for rank in np.linspace(0, 1, 44):
         for tuft in tufts:
             way, length = random.uniform(0, 7), random.uniform(8, 15) * (1.05 - 0.2 * rank)

@@ -107,8 +107,9 @@ def terminal_panel():
     panel.grime()
     green, amber = "#6dff8e", "#ffb53a"
     monitor(panel, box(-8.5, 1.9, 8.5, 10.3, 0.8), green)
+    letters = 0.9 - 0.8 * panel.patches(0.6, 1.5, 9)
     for y in np.arange(2.9, 9.4, 1.3):
-        panel.paint(box(-7.3, y, random.uniform(-3, 7), y + 0.6), green, 0.9 - panel.patches(0.6, 1.5, 9, 0, (6, 1)) * 0.8)
+        panel.paint(box(-7.3, y, random.uniform(-3, 7), y + 0.6), green, letters)
     monitor(panel, disc((-16.5, 6.3), 4.2), "#58d8ff")
     for radius in 1.6, 3.2:
         panel.paint(disc((-16.5, 6.3), radius).rim(0.2), "#58d8ff", 0.7)

@@ -88,15 +88,12 @@ def zombie_spawner():
     fire = np.clip(1 - joint / 0.6, 0, 1) * np.clip((46 - out) / 17, 0, 0.66) * (out > 31)
 
     for angle in spokes(15):
-        wedge = polygon([polar(radius, angle + side * 0.195) for radius, side in ((23, -1), (33, -1), (33, 1), (23, 1))])
+        wedge = polygon([(22.6, -4.5), (32.4, -6.4), (32.4, 6.4), (22.6, 4.5)]).put((0, 0), angle)
         surface.add(wedge, basalt * random.uniform(1.3, 1.75), 1.2, 1.2, z=2, ragged=0.16, edge=0.5)
         fire *= wedge.depth(surface.x, surface.y) < 0
         mark = sigil(random, polar(27.7, angle), angle)
         surface.carve(mark.grown(0.25), 0.5, 0.8)
         fire = np.maximum(fire, np.clip(mark.depth(surface.x, surface.y) * 8 + 0.5, 0, 0.74))
-    for foot in SPIKE_FEET:
-        # Each spike stands in a molten socket, which sets it off from the ground.
-        fire = np.maximum(fire, 0.68 * np.clip((disc(foot, 8).depth(surface.x, surface.y) + 0.4 * surface.fray) / 2, 0, 1))
     surface.height += 0.07 * surface.noise(2.5)
 
     # Noise wound round the middle, ever tighter, makes the whirl.

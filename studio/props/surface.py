@@ -101,9 +101,9 @@ class Surface:
         window, depth = self._depth(figure, 0)
         self.cover[window] *= np.clip(0.5 - depth * self.scale, 0, 1)
 
-    def patches(self, rarity, size, sharpness=4.0, bias=0.0, stretch=(1, 1)):
+    def patches(self, rarity, size, sharpness=4.0, bias=0.0):
         """A field that is 1 in blotches: half of the surface at a `rarity` of 0, a sixth at 1."""
-        return np.clip((self.noise(size, stretch=stretch, falloff=1.2) + bias - rarity) * sharpness, 0, 1)
+        return np.clip((self.noise(size, falloff=1.2) + bias - rarity) * sharpness, 0, 1)
 
     def stain(self, colour, share):
         self.colour = mix(self.colour, colour, share)

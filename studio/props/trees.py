@@ -84,17 +84,20 @@ def palm_tree():
 
 def cactus():
     """A lobe on its side, its ribs meeting in a flower at the tip."""
+
+    def shoulder_x(y):
+        return 48 * np.interp(y / 48, (0.25, 0.56), (0.39, 0.435))
+
     surface = Surface("cactus", (0, 0, 48, 48), 5)
     surface.fill("#1d3d1e")
     tip = np.array([0.2969, 0.6719]) * 48
-    ribs = [[(48, 48 * np.interp(v, (0.25, 0.875), (0.34, 0.78))), (48 * np.interp(v, (0.25, 0.56), (0.39, 0.435)), 48 * v),
-             tip] for v in np.linspace(0.094, 0.875, 6)]
+    ribs = [[(48, 48 * np.interp(v, (0.25, 0.875), (0.34, 0.78))), (shoulder_x(48 * v), 48 * v), tip]
+            for v in np.linspace(0.094, 0.875, 6)]
     skin = mix(surface.mottled("#4d8a43", "#7db257", 5), "#6a6a35", (surface.x - 30) / 14)
     for rib in ribs:
         surface.add(stroke(rib[:2], 2.7, 3.4) | stroke(rib[1:], 2.6, 0.5), skin, 1.3, 2.6, z=0, gloss=0.1, edge=0.4)
     # Seen from above, the shoulder is the outline, so it is shaded as an edge.
-    shoulder_line = 48 * np.interp(surface.y / 48, (0.25, 0.56), (0.39, 0.435))
-    surface.stain("#0e2412", 0.6 * np.exp(-np.abs(surface.x - shoulder_line) / 0.8))
+    surface.stain("#0e2412", 0.6 * np.exp(-np.abs(surface.x - shoulder_x(surface.y)) / 0.8))
     for foot, shoulder, _ in ribs:
         for at in *np.linspace(foot, shoulder, 10), (tip + shoulder) / 2:
             for way in spokes(4, surface.random.uniform(0, 7)):

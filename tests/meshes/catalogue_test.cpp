@@ -1,10 +1,10 @@
 #include "meshes/catalogue.hpp"
 
+#include <array>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace quorvash {
 namespace {
@@ -119,5 +119,5 @@ TEST(PropCatalogue, EveryModelHasItsTriangleCountExtentsAndWinding) {
     }
 }
 
-} // namespace
-} // namespace quorvash
+}  // namespace
+}  // namespace quorvash
