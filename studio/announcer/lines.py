@@ -4,34 +4,31 @@
 LINES = {
     "nuke": ("Total destruction!", "¡Destrucción total!"),
     "one_shot_kill": ("One shot, one kill!", "¡Un tiro, una baja!"),
-    "penetration": ("Armor piercing bullets!", "¡Balas perforantes!"),
-    "pistols": ("Dual pistols!", "¡Pistolas dobles!"),
-    "saw": ("Power saw!", "¡Sierra circular!"),
+    "penetration": ("Armor piercing rounds!", "¡Balas perforantes!"),
+    "pistols": ("Dual pistols ready!", "¡Pistolas dobles!"),
+    "saw": ("Saw blade ready!", "¡Sierra circular!"),
     "assault_rifle": ("Assault rifle!", "¡Rifle de asalto!"),
-    "shotgun": ("Shotgun!", "¡Escopeta!"),
-    "smg": ("Submachine gun!", "¡Subfusil!"),
+    "shotgun": ("Combat shotgun!", "¡Escopeta de combate!"),
+    "smg": ("S M G!", "¡Subfusil!"),
     "health_pickup": ("Health restored!", "¡Salud recuperada!"),
-    "turret_unlock": ("New turret available!", "¡Torreta desbloqueada!"),
-    "turret_placed": ("Turret in position!", "¡Torreta colocada!"),
+    "turret_unlock": ("Sentry gun available!", "¡Torreta desbloqueada!"),
+    "turret_placed": ("Sentry gun in position!", "¡Torreta colocada!"),
     "gameover_1": ("Game over!", "¡Fin de la partida!"),
     "gameover_2": ("You are one of them now.", "Ya eres uno de ellos."),
-    "gameover_3": ("The dead have won.", "Los muertos han ganado."),
-    "missions": ("Missions!", "¡Misiones!"),
-    "onslaught": ("Onslaught!", "¡Embate!"),
-    "defence": ("Defense!", "¡Defensa!"),
+    "gameover_3": ("No one survived.", "Nadie sobrevivió."),
+    "missions": ("Choose your mission!", "¡Elige tu misión!"),
+    "onslaught": ("The onslaught!", "¡Embate!"),
+    "defence": ("Defense mode!", "¡Modo defensa!"),
     "survival": ("Survival!", "¡Supervivencia!"),
-    "co_op": ("Fight together!", "¡Modo cooperativo!"),
+    "co_op": ("Cooperative mode!", "¡Modo cooperativo!"),
     "company": ("Quorvash Games presents.", "Quorvash Games presenta."),
-    "mission_complete": ("Mission complete!", "¡Misión cumplida!"),
+    "mission_complete": ("Mission accomplished!", "¡Misión cumplida!"),
     "objective_complete": ("Objective complete!", "¡Objetivo cumplido!"),
-    "game_intro": ("Quorvash Tembrile!", None),
+    "game_intro": ("Quorvash, Tembrile!", None),
 }
 
-# Words as each voice must read them to say them right.
-RESPELLINGS = {
-    "en": {"Quorvash": "Kwor vash", "Tembrile": "Tem brill"},
-    "es": {"Quorvash": "Cuórvash", "Games": "Gueims"},
-}
+# Foreign words as the Spanish voice must read them to say them right.
+SPANISH_SPELLINGS = {"Quorvash": "Cuórvash", "Games": "Gueims"}
 
 TEXTS = {
     f"snd_{language}_{role}": text

@@ -11,13 +11,13 @@ import numpy as np
 from scipy import ndimage, signal
 from scipy.io import wavfile
 
-from announcer.lines import RESPELLINGS, TEXTS
+from announcer.lines import SPANISH_SPELLINGS, TEXTS
 from kit.audio import RATE, save_ogg
 from kit.meters import loudness
 from kit.noise import seeded
 from kit.waves import count, equalise, highpass, in_room, master, trim, unit
 
-LOUDNESS = -14.5
+LOUDNESS = -13.5
 CEILING = -2.5
 TONE = {
     "en": {40: -18, 75: 0, 130: 2, 350: -1.5, 1000: 0, 3000: 5, 7000: 5},
@@ -26,13 +26,12 @@ TONE = {
 
 
 def speak(language, text):
-    for word, spelling in RESPELLINGS[language].items():
-        text = text.replace(word, spelling)
     with tempfile.NamedTemporaryFile(suffix=".wav") as file:
         if language == "en":
             manner = ["--setf", "int_f0_target_mean=85", "--setf", "duration_stretch=1.1"]
             command = ["flite", "-voice", "awb", *manner, "-t", text, "-o", file.name]
         else:
+            text = " ".join(SPANISH_SPELLINGS.get(word, word) for word in text.split())
             command = ["espeak-ng", "-v", "es-419", "-p", "25", "-s", "145", "-a", "70", "-w", file.name, text]
         subprocess.run(command, check=True)
         rate, samples = wavfile.read(file.name)

@@ -22,16 +22,17 @@ def throat(random, seconds, pitches, vowels, swell, size=1.0, breath=0.3, rattle
 
     A larger `size` is a longer throat; `rattle` is how often a second the phlegm in it flutters.
     """
-    unsteady = 1 + 0.025 * wander(random, seconds, 9) + 0.03 * wander(random, seconds, 90)
+    unsteady = 1 + 0.02 * wander(random, seconds, 7) + 0.012 * wander(random, seconds, 90)
     angle = phase(curve(seconds, *pitches) * unsteady)
     folds = unit(sum(np.sin(n * angle) / n**0.75 for n in range(1, int(7000 / max(pitches)))))
     # Torn folds close harder on every other beat, which adds a growl an octave below.
     folds *= 1 + np.clip(0.45 + 0.3 * wander(random, seconds, 4), 0, 0.9) * np.sin(angle / 2)
     air = lowpass(random.standard_normal(count(seconds)), 4500) * (1 + 0.7 * np.cos(angle))
-    flutter = 1 + 0.4 * np.sin(phase(rattle * (1 + 0.25 * wander(random, seconds, 12))))
+    flutter = 1 + 0.3 * np.sin(phase(rattle * (1 + 0.25 * wander(random, seconds, 12))))
     formants = [curve(seconds, *path) / size for path in zip(*(VOWELS[vowel] for vowel in vowels))]
-    formants.append(np.full(len(angle), 3500 / size))
-    voice = resonate((folds + breath * air) * flutter, *zip(formants, (75, 90, 130, 200), (1, 0.8, 0.45, 0.2)))
+    chest, head = np.full(len(angle), 170 / size), np.full(len(angle), 3500 / size)
+    resonances = zip((chest, *formants, head), (90, 75, 90, 130, 200), (0.16, 1, 0.8, 0.45, 0.2))
+    voice = resonate((folds + breath * air) * flutter, *resonances)
     return unit(highpass(saturate(voice, 2.2), 60) * curve(seconds, *swell))
 
 
@@ -45,7 +46,7 @@ def gristle(random, seconds, snaps):
 
 def groan(random, seconds, pitches, vowels, size):
     """One of the horde nearby, with another answering from further off."""
-    near = throat(random, seconds, pitches, vowels, (0.25, 0.9, 1, 0.65, 0.85, 0.45, 0), size, breath=0.22)
+    near = throat(random, seconds, pitches, vowels, (0.25, 0.9, 1, 0.65, 0.85, 0.45, 0), size, breath=0.14)
     reply = [pitch * 1.33 for pitch in reversed(pitches)]
     far = throat(random, seconds * 0.75, reply, vowels[::-1], (0, 1, 0.7, 0), size * 0.92, rattle=19)
     wet = gurgle(random, seconds * 0.5, 22, 180, 520)

@@ -15,7 +15,7 @@ def clatter(random, seconds, pieces, pitches, partials):
 
 
 def door(random):
-    """A latch, a hinge and the leaf coming to rest. It is all noise and slips, so two at once do not cancel."""
+    """A latch, a hinge and the leaf coming to rest."""
     dry = layer(
         (0, 0.7, knock(random, 0.07, 950, STEEL)),
         (0.01, 0.7, burst(random, 0.14, 90, 500)),
@@ -28,7 +28,11 @@ def door(random):
 
 def crate(random):
     """Planks crack, split and tumble."""
-    blow = layer((0, 0.8, thump(0.2, 180, 62)), (0, 1, knock(random, 0.2, 170, WOOD)), (0, 1, splinters(random, 0.2, 30)))
+    blow = layer(
+        (0, 0.8, thump(0.2, 180, 62)),
+        (0, 1, knock(random, 0.2, 170, WOOD)),
+        (0, 1, splinters(random, 0.2, 30)),
+    )
     dry = layer((0, 1, saturate(blow, 2.5)), (0.13, 0.5, clatter(random, 0.5, 11, (210, 560), WOOD)))
     return in_room(random, dry, 0.45, 0.2)
 

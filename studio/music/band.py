@@ -15,8 +15,8 @@ from kit.waves import count, equalise, fold, highpass, layer, master, reverberat
 from music.notation import Score
 
 INSTRUMENT_BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-LOUDNESS = -23.5
-CEILING = -10
+LOUDNESS = -25
+CEILING = -12
 RING_OUT = 4
 # No rumble, and a dip where the announcer's consonants and the guns are.
 TONE = {20: -18, 45: 0, 150: 0, 300: -1, 900: 0, 2800: -2, 7000: 0, 16000: -2}
@@ -66,6 +66,12 @@ def place(take, player, step_seconds):
     return take * amplitude(LOUDNESS + player["level"] - loudness(take))
 
 
+def pinch_ends(mix):
+    """The encoder's errors at the two ends would not meet, so both go to nothing, too briefly to hear on a downbeat."""
+    from_an_end = np.minimum(np.arange(len(mix)), np.arange(len(mix))[::-1])
+    return mix * np.sin(np.minimum(from_an_end / count(0.003), 1) * np.pi / 2)[:, None] ** 2
+
+
 def bake(source, path):
     score, random = Score(source), seeded(source.stem)
     length = count(score.steps * score.step_seconds)
@@ -76,7 +82,7 @@ def bake(source, path):
         to_hall += take.mean(axis=1) * player.get("hall", 0.3)
     hall = np.column_stack([reverberation(random, to_hall, score.written["hall_seconds"]) for _ear in range(2)])
     mix = equalise(mix + fold(hall, length), TONE)
-    save_ogg(path, master(mix, loudness, LOUDNESS, CEILING, looped=True))
+    save_ogg(path, master(pinch_ends(mix), loudness, LOUDNESS, CEILING, looped=True))
 
 
 SOURCES = sorted(Path(__file__).with_name("scores").glob("*.toml"))
