@@ -2,6 +2,11 @@
 
 namespace quorvash {
 
+const PadState& InputSnapshot::pad(int slot) const {
+    static const PadState empty;
+    return slot >= 0 && slot < std::ssize(pads) ? pads[slot] : empty;
+}
+
 void InputSnapshot::forget_changes() {
     for (auto& key : keys) key.forget_changes();
     for (auto& pointer : pointers) {

@@ -62,6 +62,10 @@ struct PadState {
     int axis_count = 0;
     std::map<ControlCode, ButtonState> buttons;
     std::map<ControlCode, float> axes;  ///< From -1 to 1; right and down are positive.
+
+    /// A control that the pad lacks is at rest.
+    ButtonState button(ControlCode code) const { return buttons.contains(code) ? buttons.at(code) : ButtonState{}; }
+    float axis(ControlCode code) const { return axes.contains(code) ? axes.at(code) : 0; }
 };
 
 /// The mouse, or one finger on a touchscreen.
@@ -84,6 +88,9 @@ struct InputSnapshot {
     std::vector<Answer> answers;
     bool os_paused = false;  ///< The system has taken the game away from the player since the last frame.
     bool close_requested = false;
+
+    /// Any number can be asked for: what is no slot is empty.
+    const PadState& pad(int slot) const;
 
     /// Keeps what is held, ready to gather the next frame's events.
     void forget_changes();

@@ -1,0 +1,31 @@
+#include "app/game_data.hpp"
+
+#include "content_names.hpp"
+#include "menus/menu_layouts.hpp"
+#include "shell/intro.hpp"
+#include "world/world_types.hpp"
+
+namespace quorvash {
+namespace {
+
+TypeRegistry object_types() {
+    TypeRegistry types;
+    add_world_types(types);
+    return types;
+}
+
+}  // namespace
+
+GameData::GameData(const std::string& content_folder)
+    : content{Content::load(content_folder, content_names)}, types{object_types()} {}
+
+Layout GameData::layout_of(SceneId scene) const {
+    if (scene == SceneId::intro_scene) return intro_layout();
+    return menu_layout(scene);
+}
+
+Blueprint GameData::blueprint() const {
+    return {content, types, [this](SceneId scene) { return layout_of(scene); }};
+}
+
+}  // namespace quorvash

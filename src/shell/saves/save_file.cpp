@@ -1,0 +1,80 @@
+#include "shell/saves/save_file.hpp"
+
+#include <charconv>
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <fmt/core.h>
+
+#include "engine/core/utf8.hpp"
+#include "shell/saves/base64.hpp"
+#include "shell/text/formatting.hpp"
+
+namespace quorvash {
+namespace {
+
+constexpr const char* name_section = "Other";
+constexpr const char* name_key = "Name";
+constexpr int most_lines = 1'000'000;
+
+/// The parser passes over what it cannot read, and writing back would then lose it.
+bool is_ini_text(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t\r")));
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.find(line.front() == '[' ? ']' : '=') == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct SaveFile::Ini : CSimpleIniCaseA {};
+
+SaveFile::SaveFile() : ini{std::make_unique<Ini>()} { ini->SetSpaces(false); }
+SaveFile::SaveFile(SaveFile&&) noexcept = default;
+SaveFile& SaveFile::operator=(SaveFile&&) noexcept = default;
+SaveFile::~SaveFile() = default;
+
+std::optional<SaveFile> SaveFile::decode(std::string_view stored) {
+    if (std::ranges::count(stored, '\n') > most_lines) return std::nullopt;
+    const auto text = base64_decode(stored);
+    SaveFile file;
+    if (!text || !is_ini_text(*text) || file.ini->LoadData(*text) < 0) return std::nullopt;
+    return file;
+}
+
+std::string SaveFile::encode() const {
+    std::string text;
+    ini->Save(text);
+    return base64_encode(text);
+}
+
+bool SaveFile::has(const SaveKey& key) const { return ini->GetValue(key.section, key.name.c_str()) != nullptr; }
+
+std::optional<double> SaveFile::find(const SaveKey& key) const {
+    const std::string_view text = ini->GetValue(key.section, key.name.c_str(), "");
+    const char* const text_end = text.data() + text.size();
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text_end, value);
+    if (error != std::errc{} || end != text_end || !std::isfinite(value)) return std::nullopt;
+    return std::clamp(value, key.lowest, key.highest);
+}
+
+void SaveFile::write_number(const SaveKey& key, double value) {
+    const std::string text = fmt::format("{:.12g}", std::clamp(value, key.lowest, key.highest));
+    ini->SetValue(key.section, key.name.c_str(), text.c_str());
+}
+
+std::string SaveFile::name() const {
+    std::u32string name = decode_utf8(ini->GetValue(name_section, name_key, "")).substr(0, longest_name);
+    std::ranges::replace(name, U'#', U'?');
+    return trim_spaces(encode_utf8(name));
+}
+
+void SaveFile::write_name(const std::string& name) { ini->SetValue(name_section, name_key, name.c_str()); }
+
+}  // namespace quorvash

@@ -1,0 +1,35 @@
+#include "shell/saves/save_keys.hpp"
+
+namespace quorvash::save_key {
+namespace {
+
+std::string level_key(int map, bool coop) { return (coop ? "2" : "1") + std::to_string(map); }
+
+}  // namespace
+
+SaveKey award(Award award) { return {"Awards", std::to_string(static_cast<int>(award))}; }
+
+SaveKey best_score(const LevelKind& level, bool coop) {
+    const char* section = level.survival_mode                    ? "SurvivalScores"
+                          : level.game_mode == GameMode::defence ? "DefenseScores"
+                                                                 : "OnslaughtScores";
+    return {section, level_key(level.map, coop), 0, 0, highest_count};
+}
+
+SaveKey map_complete(GameMode mode, int map, bool coop) {
+    return {mode == GameMode::defence ? "DefenseComplete" : "OnslaughtComplete", level_key(map, coop)};
+}
+
+SaveKey mission_complete(Difficulty difficulty, int mission, bool coop) {
+    constexpr const char* sections[difficulty_count]{"MissionsCompleteEasy", "MissionsCompleteNormal",
+                                                     "MissionsCompleteHard", "MissionsCompleteVeryHard"};
+    return {sections[static_cast<int>(difficulty)], level_key(mission, coop)};
+}
+
+SaveKey not_hit(int mission, bool coop) { return {"NotHit", level_key(mission, coop)}; }
+SaveKey best_time(int mission, bool coop) {
+    return {"BestTime", level_key(mission, coop), no_time, no_time, highest_count};
+}
+SaveKey gold_skull(int mission, bool coop) { return {"GoldSkull", level_key(mission, coop)}; }
+
+}  // namespace quorvash::save_key

@@ -1,0 +1,66 @@
+#include "shell/saves/save_store.hpp"
+
+#include <utility>
+
+#include "engine/platform/files.hpp"
+#include "shell/system.hpp"
+#include "shell/text/text.hpp"
+
+namespace quorvash {
+namespace {
+
+constexpr Text str_not_saved{
+    "Your progress could not be saved.##Check that the save folder can be written to and that the disk is not full.",
+    "No se pudo guardar tu progreso.##Comprueba que se puede escribir en la carpeta de guardado y que el disco no está "
+    "lleno."};
+
+SaveStore::Change writing(const SaveKey& key, double value) {
+    return [&key, value](SaveFile& file) { file.write_number(key, value); };
+}
+
+}  // namespace
+
+std::string slot_file_name(int slot) { return "Quorvash_Tembrile_Save_" + std::to_string(slot); }
+
+SaveFile SaveStore::open_savefile(const std::string& name) const {
+    return SaveFile::decode(platform.files.read(name).bytes).value_or(SaveFile{});
+}
+
+void SaveStore::change(const std::string& name, const Change& change) {
+    if (!try_change(name, change)) tell_of_failure();
+}
+
+bool SaveStore::try_change(const std::string& name, const Change& change) {
+    const FileContents old = platform.files.read(name);
+    std::optional<SaveFile> decoded = SaveFile::decode(old.bytes);
+    const bool damaged = !decoded;
+
+    // The change runs in any case, since it may also have something to note in memory.
+    SaveFile file = std::move(decoded).value_or(SaveFile{});
+    change(file);
+
+    if (old.status == FileContents::Status::unreadable) return false;
+    if (damaged && !platform.files.replace(name + ".damaged", old.bytes)) return false;
+    return platform.files.replace(name, file.encode());
+}
+
+void SaveStore::change_in_play(const Change& made) {
+    change(slot_file_name(state.slots.user), made);
+    if (state.play.coop && state.slots.user_p2) change(slot_file_name(*state.slots.user_p2), made);
+}
+
+void SaveStore::write_setting(const SaveKey& key, double value) { change(settings_file_name, writing(key, value)); }
+void SaveStore::write_option(const SaveKey& key, double value) {
+    change(slot_file_name(state.slots.user), writing(key, value));
+}
+void SaveStore::write_in_play(const SaveKey& key, double value) { change_in_play(writing(key, value)); }
+
+void SaveStore::delete_slot(int slot) {
+    if (!platform.files.remove(slot_file_name(slot))) tell_of_failure();
+}
+
+void SaveStore::tell_of_failure() {
+    if (!std::exchange(failure_told, true)) show_notice(platform.window, str_not_saved.in(state.language));
+}
+
+}  // namespace quorvash

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/platform/platform.hpp"
+#include "shell/saves/save_file.hpp"
+
+namespace quorvash {
+
+inline const std::string settings_file_name = "Quorvash_Tembrile_Temp";
+std::string slot_file_name(int slot);
+
+/// The save files. Nothing is cached: every change is read, made and written at once.
+class SaveStore {
+public:
+    using Change = std::function<void(SaveFile&)>;
+
+    SaveStore(const Platform& platform, const State& state) : platform{platform}, state{state} {}
+
+    /// A file that is missing, unreadable or damaged opens as empty.
+    SaveFile open_savefile(const std::string& name) const;
+    SaveFile open_slot(int slot) const { return open_savefile(slot_file_name(slot)); }
+
+    /// An unreadable file is never replaced, and a damaged one is first kept beside it. When the change cannot be
+    /// stored the old file stays, and the player is told, once a run.
+    void change(const std::string& name, const Change& change);
+
+    /// Player 1's slot file, then player 2's when he plays on a slot.
+    void change_in_play(const Change& change);
+
+    void write_setting(const SaveKey& key, double value);
+    void write_option(const SaveKey& key, double value);
+    void write_in_play(const SaveKey& key, double value);
+
+    void delete_slot(int slot);
+
+private:
+    const Platform& platform;
+    const State& state;
+    bool failure_told = false;
+
+    bool try_change(const std::string& name, const Change& change);
+    void tell_of_failure();
+};
+
+}  // namespace quorvash

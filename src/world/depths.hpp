@@ -1,0 +1,29 @@
+#pragma once
+
+/// The order in which a level is drawn, from the highest depth down. What is opaque comes first, and tall things before
+/// the floors that they hide; then what can be seen through, from the ground up.
+namespace quorvash::depths {
+
+constexpr float camera = 100;
+constexpr float walls = 30;
+constexpr float floors = 20;
+constexpr float floor_trim = 15;  ///< Edges, pads, towels: they have holes that the floor shows through.
+constexpr float props = 10;
+constexpr float water = 5;
+
+// Flat sprites also lie this much lower than their own height, so these stay close to 0.
+constexpr float decals = 1;
+constexpr float items = 0.5;
+constexpr float shots = 0.25;
+constexpr float actors = 0;
+constexpr float players = -0.5;
+constexpr float flames = -1;
+constexpr float faded_items = -2;
+
+constexpr float overhead = -5;
+constexpr float light_cones = -8;
+constexpr float fog = -10;
+constexpr float hud = -20;
+constexpr float pause_overlay = -30;
+
+}  // namespace quorvash::depths

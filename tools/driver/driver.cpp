@@ -1,0 +1,140 @@
+#include "driver/driver.hpp"
+
+#include "engine/content/content_folder.hpp"
+#include "shell/saves/progress.hpp"
+#include "shell/ui/par_button.hpp"
+
+namespace quorvash {
+namespace {
+
+/// A new scene ignores the pointer at first, and pads are counted only every second frame.
+constexpr int settle_frames = 4;
+
+}  // namespace
+
+const GameData& game_data() {
+    static const GameData data{find_content_folder()};
+    return data;
+}
+
+Driver& Driver::launch() {
+    const Platform devices{platform.host,
+                           platform.window,
+                           platform.input,
+                           real_renderer ? *real_renderer : platform.renderer,
+                           real_audio ? *real_audio : platform.audio,
+                           files()};
+    Blueprint blueprint = game_data().blueprint();
+    blueprint.layout_of = [this](SceneId id) {
+        return stand_ins.contains(id) ? stand_ins[id] : game_data().layout_of(id);
+    };
+    running_game.reset();
+    running_game = std::make_unique<Game>(devices, blueprint, seed);
+    return *this;
+}
+
+Driver& Driver::launch_at(SceneId scene, Language language) {
+    store(settings_file_name, save_key::language, static_cast<int>(language));
+    store(settings_file_name, save_key::last_save, 1);
+    store(slot_file_name(1), save_key::valid_check, 1);
+    launch().run();
+    state().slots.user_name = state().slots.user_name_file = "1";
+    load_highscores(game());
+    return jump_to(scene);
+}
+
+Driver& Driver::jump_to(SceneId scene) {
+    if (is_level(scene)) {
+        static_cast<LevelKind&>(state().play) = level_kind(scene);
+        state().level.score = 0;
+    }
+    game().go_to(scene);
+    return run(1 + settle_frames);
+}
+
+Driver& Driver::run(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        game().update();
+        if (game().status() == Game::Status::restart) launch();
+    }
+    return *this;
+}
+
+bool Driver::run_until(const std::function<bool()>& happened, int most_frames) {
+    for (int frame = 0; frame < most_frames && !happened(); ++frame) run();
+    return happened();
+}
+
+Driver& Driver::draw() {
+    game().draw();
+    return *this;
+}
+
+Driver& Driver::hold(Key key, bool down) {
+    platform.input.set_key(key_code(key, platform.host.os), down);
+    return *this;
+}
+
+Driver& Driver::hold(int pad_slot, PadControl control, bool down) {
+    platform.input.set_pad_button(pad_slot, game().input.control_code(pad_slot, control), down);
+    return *this;
+}
+
+Driver& Driver::push(int pad_slot, PadControl axis, float value) {
+    platform.input.set_pad_axis(pad_slot, game().input.control_code(pad_slot, axis), value);
+    return *this;
+}
+
+Driver& Driver::point_at(Vec2 screen_point, int pointer) {
+    platform.input.next.pointers.at(pointer).pixel = scene().views.to_window(screen_point, platform.window.size());
+    return *this;
+}
+
+Driver& Driver::hold_pointer(bool down, int pointer) {
+    platform.input.next.pointers.at(pointer).left.set(down);
+    return *this;
+}
+
+Driver& Driver::tap(Key key) { return hold(key).run().hold(key, false).run(1 + settle_frames); }
+
+Driver& Driver::tap(int pad_slot, PadControl control) {
+    return hold(pad_slot, control).run().hold(pad_slot, control, false).run(1 + settle_frames);
+}
+
+Driver& Driver::click(Vec2 screen_point) {
+    return point_at(screen_point).run().hold_pointer().run().hold_pointer(false).run(1 + settle_frames);
+}
+
+Driver& Driver::click(std::string_view label) {
+    const ParButton* found = button(label);
+    if (!found)
+        throw std::runtime_error{"no button reads \"" + std::string{label} + "\" in " + scene_name(scene().id())};
+    return click(found->position());
+}
+
+ParButton* Driver::button(std::string_view label) {
+    for (ParButton& each : scene().all<ParButton>()) {
+        if (each.my_text == label) return &each;
+    }
+    return nullptr;
+}
+
+ParButton* Driver::focused_button() {
+    for (ParButton& each : scene().all<ParButton>()) {
+        if (each.btn_state != ButtonLook::idle) return &each;
+    }
+    return nullptr;
+}
+
+SaveFile Driver::stored(const std::string& file_name) {
+    return SaveFile::decode(files().read(file_name).bytes).value();
+}
+
+Driver& Driver::store(const std::string& file_name, const SaveKey& key, double value) {
+    SaveFile file = stored(file_name);
+    file.write_number(key, value);
+    if (!files().replace(file_name, file.encode())) throw std::runtime_error{"cannot write " + file_name};
+    return *this;
+}
+
+}  // namespace quorvash
