@@ -19,12 +19,16 @@ struct Light {
 
     static Light directional(Vec3 direction, Colour colour) { return {Kind::directional, direction, 0, colour}; }
     static Light point(Vec3 position, float range, Colour colour) { return {Kind::point, position, range, colour}; }
+
+    bool operator==(const Light&) const = default;
 };
 
 /// A lit surface is multiplied by the sum of these, held to at most 1.
 struct Lights {
     Colour ambient = black;
     std::array<Light, 2> sources{};
+
+    bool operator==(const Lights&) const = default;
 };
 
 }  // namespace quorvash

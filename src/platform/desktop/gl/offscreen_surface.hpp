@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/desktop/gl/picture.hpp"
+#include "platform/desktop/gl/surface.hpp"
+
+namespace quorvash {
+
+/// A frame in memory, with an OpenGL context that needs no display.
+class OffscreenSurface final : public Surface {
+public:
+    explicit OffscreenSurface(Pixels size);
+    OffscreenSurface(const OffscreenSurface&) = delete;
+    ~OffscreenSurface() override;
+
+    void resize(Pixels size);
+    Picture read() const;
+
+    Pixels size() const override { return pixels; }
+    void present() override;
+
+private:
+    void* display;
+    void* context = nullptr;
+    unsigned colour_buffer = 0;
+    unsigned depth_buffer = 0;
+    Pixels pixels{};
+};
+
+}  // namespace quorvash
