@@ -26,7 +26,8 @@ bool let_go(const InputSnapshot& input, Key key, PadControl control) {
 
 /// The smallest face is the one made for running text.
 Font text_font(const Content& content) {
-    return static_cast<Font>(std::ranges::min_element(content.fonts, {}, &Typeface::line_height) - content.fonts.begin());
+    return static_cast<Font>(std::ranges::min_element(content.fonts, {}, &Typeface::line_height) -
+                             content.fonts.begin());
 }
 
 }  // namespace
@@ -39,7 +40,9 @@ QuestionId MessageBoxes::ask(const std::string& question) {
 
 std::optional<Answer> MessageBoxes::handle(const InputSnapshot& input) {
     pointer = input.pointers[0].pixel * units_per_pixel;
-    const auto clicked = [&](const Rect& button) { return input.pointers[0].left.released && button.contains(pointer); };
+    const auto clicked = [&](const Rect& button) {
+        return input.pointers[0].left.released && button.contains(pointer);
+    };
     const bool yes = let_go(input, Key::enter, PadControl::face1) || clicked(yes_button);
     if (!yes && !let_go(input, Key::escape, PadControl::face2) && !clicked(no_button)) return {};
 

@@ -15,7 +15,8 @@ std::optional<Key> key_of(const SDL_Keysym& key) {
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z && key.sym > SDLK_DELETE)
         return after(Key::a, place - SDL_SCANCODE_A);
     if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_5) return after(Key::digit_1, place - SDL_SCANCODE_1);
-    if (place >= SDL_SCANCODE_KP_2 && place <= SDL_SCANCODE_KP_9) return after(Key::keypad_2, place - SDL_SCANCODE_KP_2);
+    if (place >= SDL_SCANCODE_KP_2 && place <= SDL_SCANCODE_KP_9)
+        return after(Key::keypad_2, place - SDL_SCANCODE_KP_2);
     switch (key.sym) {
         case SDLK_BACKSPACE: return Key::backspace;
         case SDLK_RETURN:

@@ -12,7 +12,9 @@ public:
     explicit SdlInput(MessageBoxes& boxes) : boxes{boxes} {}
 
     const InputSnapshot& poll() override;
-    void set_button_threshold(int pad_slot, float threshold) override { pads.set_button_threshold(pad_slot, threshold); }
+    void set_button_threshold(int pad_slot, float threshold) override {
+        pads.set_button_threshold(pad_slot, threshold);
+    }
 
 private:
     SdlSubsystem sdl{SDL_INIT_EVENTS};

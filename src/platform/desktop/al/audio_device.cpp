@@ -11,8 +11,9 @@ namespace quorvash {
 std::unique_ptr<AudioDevice> AudioDevice::open_speakers() { return adopt(alcOpenDevice(nullptr), {}); }
 
 std::unique_ptr<AudioDevice> AudioDevice::open_loopback(int sample_rate) {
-    auto opened = adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                                             ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sample_rate});
+    auto opened = adopt(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sample_rate});
     if (!opened) throw std::runtime_error{"OpenAL has no loopback device."};
     return opened;
 }
@@ -20,7 +21,8 @@ std::unique_ptr<AudioDevice> AudioDevice::open_loopback(int sample_rate) {
 std::unique_ptr<AudioDevice> AudioDevice::adopt(ALCdevice* device, std::initializer_list<ALCint> format) {
     if (!device) return nullptr;
     std::vector<ALCint> attributes{format};
-    for (const ALCint more : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0}) attributes.push_back(more);
+    for (const ALCint more : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0})
+        attributes.push_back(more);
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);

@@ -36,7 +36,9 @@ void GlRenderer::end_frame() {
 DrawState GlRenderer::state_for(Texture texture, const Material& material, bool opaque_vertices) {
     const GlTexture& loaded = textures[texture];
     const bool opaque = loaded.opaque && opaque_vertices;
-    const Depth depth = !material.depth_test ? Depth::ignore : material.depth_write ? Depth::test_and_write : Depth::test;
+    const Depth depth = !material.depth_test   ? Depth::ignore
+                        : material.depth_write ? Depth::test_and_write
+                                               : Depth::test;
     // Blending a clear pixel changes nothing, so dropping it matters only where it would leave its depth behind.
     const bool drops_pixels = !opaque && (material.alpha_test > 1 || depth == Depth::test_and_write);
     return {.texture = loaded.name,

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int whole_weight = 256;
 
-/// The pixels along one axis that make one pixel of the halved picture: two, or parts of three when their number is odd.
+/// The pixels along one axis that make one pixel of the halved picture: two, or parts of three when their number is
+/// odd.
 struct Taps {
     int count;
     std::array<int, 3> weights;

@@ -9,7 +9,8 @@
 
 namespace quorvash {
 
-/// What a shader does for each pixel. A software renderer pays for every instruction, so each does no more than it must.
+/// What a shader does for each pixel. A software renderer pays for every instruction, so each does no more than it
+/// must.
 struct ShaderFeatures {
     bool textured = false;
     bool alpha_test = false;

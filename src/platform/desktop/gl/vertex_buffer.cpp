@@ -11,7 +11,8 @@ VertexBuffer::VertexBuffer() {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto describe = [](Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     describe(Shader::position, 3, GL_FLOAT, offsetof(Vertex, position));
     describe(Shader::normal, 3, GL_FLOAT, offsetof(Vertex, normal));

@@ -34,7 +34,8 @@ std::vector<WarmUp::Rehearsal> WarmUp::plan() {
     std::vector<Rehearsal> planned;
     const auto add = [&](Texture texture, Material material, Colour colour, int most_point_lights) {
         material.lighting = true;
-        for (int lights = 0; lights <= most_point_lights; ++lights) planned.push_back({texture, material, colour, lights});
+        for (int lights = 0; lights <= most_point_lights; ++lights)
+            planned.push_back({texture, material, colour, lights});
     };
     const auto add_see_through = [&](Texture texture, int most_point_lights) {
         for (const Material& material : {flat, flat_cut_out}) add(texture, material, white.faded(0.5), 0);
@@ -58,7 +59,8 @@ std::vector<WarmUp::Rehearsal> WarmUp::plan() {
         if (!textures[image].opaque || !opaque_kinds.insert(kind).second) continue;
         add_opaque(image);
         if (kind != std::pair{true, true}) continue;
-        for (const Colour colour : {white, white.faded(0.5)}) add(image, {.repeat = true, .depth_test = true}, colour, 2);
+        for (const Colour colour : {white, white.faded(0.5)})
+            add(image, {.repeat = true, .depth_test = true}, colour, 2);
     }
     return planned;
 }
