@@ -41,8 +41,10 @@ void guess_layout(int device) {
     SDL_Joystick* joystick = SDL_JoystickOpen(device);
     if (!joystick) return;
     if (SDL_JoystickNumAxes(joystick) >= 2 && SDL_JoystickNumButtons(joystick) >= 4) {
+        SDL_JoystickGUID make = SDL_JoystickGetGUID(joystick);
+        make.data[2] = make.data[3] = 0;  // A checksum of the name, which SDL leaves out when it looks a layout up.
         std::array<char, 33> guid{};
-        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid.data(), guid.size());
+        SDL_JoystickGetGUIDString(make, guid.data(), guid.size());
         SDL_GameControllerAddMapping(
             fmt::format("{},*,a:b0,b:b1,x:b2,y:b3,leftshoulder:b4,rightshoulder:b5,lefttrigger:b6,righttrigger:b7,"
                         "back:b8,start:b9,leftstick:b10,rightstick:b11,dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,"
