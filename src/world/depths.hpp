@@ -7,7 +7,8 @@ namespace quorvash::depths {
 constexpr float camera = 100;
 constexpr float walls = 30;
 constexpr float floors = 20;
-constexpr float floor_trim = 15;  ///< Edges, pads, towels: they have holes that the floor shows through.
+constexpr float floor_trim = 15;  ///< Edges and pads: they have holes that the floor shows through.
+constexpr float litter = 12;      ///< Towels, paper, tufts of grass.
 constexpr float props = 10;
 constexpr float water = 5;
 

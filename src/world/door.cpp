@@ -1,5 +1,6 @@
 #include "world/door.hpp"
 
+#include "engine/graphics/canvas.hpp"
 #include "shell/sound/sounds.hpp"
 #include "world/depths.hpp"
 
@@ -41,6 +42,7 @@ void Door::draw(Canvas& canvas) const {
         const Vec2 leaf = position() + along(direction, side * (leaf_width / 2 + slid));
         draw_model(canvas, PropModel::mod_door, Image::txt_door, placed_at({leaf, 0}, direction));
     }
+    const auto flat = canvas.with({.depth_write = false});  // The plates of a double door overlap.
     draw_model(canvas, PropModel::mod_door_floor, Image::txt_floor, placed_at({position(), 0}), plate_frame);
 }
 
