@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.hpp"
 
+#include <malloc.h>
+
 #include "engine/content/content.hpp"
 #include "platform/desktop/al/al_audio.hpp"
 #include "platform/desktop/content_check.hpp"
@@ -9,24 +11,40 @@
 #include "platform/desktop/sdl_window.hpp"
 
 namespace quorvash {
+namespace {
+
+/// With a heap for each thread, what the decoders have freed would stay out of the game's reach: about 35 MB.
+void share_one_heap() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+std::unique_ptr<AlAudio> check_content_and_open_audio(const Content& content) {
+    check_images_and_sounds(content);
+    return std::make_unique<AlAudio>(content);
+}
+
+}  // namespace
 
 /// It stands between the renderer and the window, to do the platform's own work at the end of each frame.
 struct DesktopPlatform::Devices final : Surface {
+    ImageDecoder decoder;
     MessageBoxes boxes;
     SdlWindow window;
     SdlInput input{boxes};
     Textures textures;
     GlRenderer renderer{*this, textures};
     WarmUp warm_up;
-    AlAudio audio;
+    std::unique_ptr<AlAudio> audio;
     DiskFiles files{DiskFiles::user_folder()};
 
-    explicit Devices(const Content& content)
-        : boxes{content},
+    Devices(const Content& content, ImageDecoder images)
+        : decoder{std::move(images)},
+          boxes{content},
           window{Picture::load_png(content.folder + "/icon.png"), boxes},
-          textures{content},
-          warm_up{content, textures, renderer},
-          audio{content} {}
+          textures{content, decoder, window.tallest_screen()},
+          warm_up{content, textures, renderer} {}
 
     Pixels size() const override { return window.size(); }
 
@@ -41,15 +59,19 @@ struct DesktopPlatform::Devices final : Surface {
 };
 
 DesktopPlatform::DesktopPlatform(const Content& content) {
-    auto check = std::async(std::launch::async, [&] { check_images_and_sounds(content); });
-    owned = std::make_unique<Devices>(content);
-    check.get();
+    share_one_heap();
+    // Opening a window is mostly waiting, so all else goes on meanwhile.
+    auto audio = std::async(std::launch::async, check_content_and_open_audio, std::cref(content));
+    ImageDecoder decoder{content};
+    decoder.work_ahead();
+    owned = std::make_unique<Devices>(content, std::move(decoder));
+    owned->audio = audio.get();
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
 
 Platform DesktopPlatform::devices() {
-    return {Host{}, owned->window, owned->input, owned->renderer, owned->audio, owned->files};
+    return {Host{}, owned->window, owned->input, owned->renderer, *owned->audio, owned->files};
 }
 
 bool DesktopPlatform::warmed_up() const { return owned->warm_up.done(); }

@@ -4,13 +4,20 @@
 
 namespace quorvash {
 
+struct OffscreenDisplay::Drawing {
+    ImageDecoder decoder;
+    Textures textures;
+    GlRenderer renderer;
+
+    Drawing(const Content& content, Surface& surface)
+        : decoder{content}, textures{content, decoder}, renderer{surface, textures} {}
+};
+
 OffscreenDisplay::OffscreenDisplay(const Content& content, Pixels size)
-    : surface{size},
-      textures{std::make_unique<Textures>(content)},
-      gl_renderer{std::make_unique<GlRenderer>(surface, *textures)} {}
+    : surface{size}, drawing{std::make_unique<Drawing>(content, surface)} {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
-Renderer& OffscreenDisplay::renderer() { return *gl_renderer; }
+Renderer& OffscreenDisplay::renderer() { return drawing->renderer; }
 
 }  // namespace quorvash

@@ -8,8 +8,6 @@
 namespace quorvash {
 
 struct Content;
-class GlRenderer;
-class Textures;
 
 /// The real renderer without a window, for tools and tests. Only one can exist at a time, and it must outlive whatever
 /// holds its meshes. An image is loaded when it is first drawn.
@@ -28,9 +26,10 @@ public:
     void save_png(const std::string& file) const { last_frame().save_png(file); }
 
 private:
+    struct Drawing;
+
     OffscreenSurface surface;
-    std::unique_ptr<Textures> textures;
-    std::unique_ptr<GlRenderer> gl_renderer;
+    std::unique_ptr<Drawing> drawing;
 };
 
 }  // namespace quorvash

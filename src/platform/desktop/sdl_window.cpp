@@ -74,6 +74,13 @@ SdlWindow::SdlWindow(Picture icon, MessageBoxes& boxes) : boxes{boxes}, video{st
     SDL_StopTextInput();  // Or an input method would swallow the walking keys.
 }
 
+int SdlWindow::tallest_screen() const {
+    int points = size_in_points().y;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        points = std::max(points, bounds_of(display).h);
+    return points * size().y / size_in_points().y;
+}
+
 Pixels SdlWindow::size() const {
     Pixels pixels;
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);

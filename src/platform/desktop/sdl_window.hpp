@@ -18,6 +18,9 @@ public:
     /// Throws std::runtime_error, with words for the player, when there is no display or no OpenGL 3.3.
     SdlWindow(Picture icon, MessageBoxes& boxes);
 
+    /// In pixels.
+    int tallest_screen() const;
+
     Pixels size() const override;
     bool fullscreen() const override;
     void set_fullscreen(bool fullscreen) override;

@@ -5,17 +5,25 @@
 namespace quorvash {
 namespace {
 
-/// Decoded pixels wait in memory until the next frame, so only a few images are under way at a time.
-constexpr std::size_t most_decoding = 6;
+/// No view is lower than this, in units.
+constexpr float view_height = 480;
 
 /// Reading one mipmap costs half as much as blending two. Leaning to the larger keeps text and outlines crisp, while a
 /// pixel still spans fewer than two texels, so nothing shimmers.
 constexpr float sharpening = -0.4f;
 
+/// Whether half the size still has a texel for each pixel. A texture that its model sizes is 1 by 1 units, and is kept.
+bool finer_than_screen(const Mipmaps& frame, const ImageInfo& image, int screen_height) {
+    if (image.area.size() == Vec2{1} || frame.levels.size() == 1) return false;
+    return at_least(frame.levels[1].size.y, image.area.height() * screen_height / view_height);
+}
+
 GlTexture upload(const Mipmaps& mipmaps, GLint format) {
     GlTexture texture{.size = mipmaps.levels.front().size, .opaque = mipmaps.opaque};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
+    // Told this first, the driver allocates all the levels at once and keeps no spare copy of the largest.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps.levels.size() - 1);
     for (int level = 0; const Picture& picture : mipmaps.levels) {
         glTexImage2D(GL_TEXTURE_2D, level++, format, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture.pixels.data());
@@ -35,8 +43,12 @@ GlTexture upload(const Typeface::Sheet& sheet) {
 
 }  // namespace
 
-Textures::Textures(const Content& content)
-    : content{content}, fonts(content.fonts.size()), images(content.images.size()) {
+Textures::Textures(const Content& content, ImageDecoder& decoder, std::optional<int> screen_height)
+    : content{content},
+      decoder{decoder},
+      screen_height{screen_height},
+      fonts(content.fonts.size()),
+      images(content.images.size()) {
     glGenSamplers(samplers.size(), samplers.data());
     for (const bool repeat : {false, true}) {
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -72,22 +84,16 @@ const GlTexture& Textures::operator[](Texture texture) {
 }
 
 void Textures::load_some() {
-    std::vector<std::size_t> decoded;
-    for (const auto& [image, frames] : decoding) {
-        if (frames.wait_for(std::chrono::seconds{0}) == std::future_status::ready) decoded.push_back(image);
-    }
-    for (const std::size_t image : decoded) load(image);
-
-    for (; next_to_decode < images.size() && decoding.size() < most_decoding; ++next_to_decode) {
-        if (images[next_to_decode].empty())
-            decoding[next_to_decode] = std::async(std::launch::async, decode_frames, content.images[next_to_decode]);
-    }
+    for (const std::size_t image : decoder.ready()) load(image);
+    decoder.work_ahead();
 }
 
 void Textures::load(std::size_t image) {
-    auto under_way = decoding.extract(image);
-    for (const Mipmaps& frame : under_way ? under_way.mapped().get() : decode_frames(content.images[image]))
+    for (Mipmaps& frame : decoder.take(image)) {
+        if (screen_height && finer_than_screen(frame, content.images[image], *screen_height))
+            frame.levels.erase(frame.levels.begin());
         images[image].push_back(upload(frame, GL_RGBA8));
+    }
 }
 
 }  // namespace quorvash

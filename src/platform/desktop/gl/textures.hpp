@@ -1,16 +1,13 @@
 #pragma once
 
-#include <future>
-#include <map>
+#include <optional>
 
 #include <epoxy/gl.h>
 
 #include "engine/platform/renderer.hpp"
-#include "platform/desktop/gl/mipmaps.hpp"
+#include "platform/desktop/gl/image_decoder.hpp"
 
 namespace quorvash {
-
-struct Content;
 
 struct GlTexture {
     GLuint name = 0;  ///< 0 is plain white.
@@ -21,7 +18,8 @@ struct GlTexture {
 /// A texture for each font and for each frame of each image, so that frames can tile and never bleed into each other.
 class Textures {
 public:
-    explicit Textures(const Content& content);
+    /// Given the height of the tallest screen, in pixels, it saves the memory of detail that could never be seen.
+    Textures(const Content& content, ImageDecoder& decoder, std::optional<int> screen_height = {});
     Textures(const Textures&) = delete;
     ~Textures();
 
@@ -32,16 +30,16 @@ public:
 
     /// Takes in what the worker threads have decoded and gives them more, without waiting. Throws ContentError.
     void load_some();
-    bool all_loaded() const { return next_to_decode == images.size() && decoding.empty(); }
+    bool all_loaded() const { return decoder.all_taken(); }
 
 private:
     const Content& content;
+    ImageDecoder& decoder;
+    std::optional<int> screen_height;
     std::array<GLuint, 2> samplers{};
     GlTexture plain;
     std::vector<GlTexture> fonts;
     std::vector<std::vector<GlTexture>> images;
-    std::map<std::size_t, std::future<std::vector<Mipmaps>>> decoding;
-    std::size_t next_to_decode = 0;
 
     void load(std::size_t image);
 };
