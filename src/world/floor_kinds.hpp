@@ -37,7 +37,7 @@ inline constexpr auto floor_kinds = [] {
         {"snow", Image::txt_snow},
         {"dirt", Image::txt_dirt},
         {"cement", Image::txt_cement},
-        {"road", Image::txt_road, 128, ground, from_own_corner},
+        {"road", Image::txt_road, 128},
         {"floor_tile", Image::txt_floor},
         {"wood_varnish_floor", Image::txt_wood_varnish},
         {"wood_floor", Image::txt_wood_floor},

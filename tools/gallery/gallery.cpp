@@ -1,0 +1,58 @@
+#include "gallery/gallery.hpp"
+
+#include <fmt/core.h>
+
+namespace quorvash {
+
+Gallery::Gallery(std::filesystem::path folder, std::string filter)
+    : folder{std::move(folder)}, filter{std::move(filter)}, display{game_data().content, Machine{}.window} {}
+
+void Gallery::photograph(const std::string& name, const std::function<void(Driver&)>& pose, const Machine& machine) {
+    const auto posed = [&](Driver& driver) {
+        pose(driver);
+        return snapshot(driver);
+    };
+    compose(name, posed, machine);
+}
+
+void Gallery::compose(const std::string& name, const std::function<Picture(Driver&)>& make, const Machine& machine) {
+    if (name.find(filter) == std::string::npos) return;
+    const std::filesystem::path file = folder / (name + ".png");
+    try {
+        std::filesystem::remove(file);  // An old picture must not pass for one that failed.
+        std::filesystem::create_directories(file.parent_path());
+        Driver driver{machine.os};
+        driver.real_renderer = &display.renderer();
+        driver.platform.window.pixels = machine.window;
+        make(driver).save_png(file);
+        ++pictures;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+        ++failures;
+    }
+}
+
+Picture Gallery::snapshot(Driver& driver) {
+    if (const Pixels window = driver.platform.window.size(); window != display.size()) display.resize(window);
+    driver.draw();
+    return display.last_frame();
+}
+
+void enter(Driver& driver, SceneId scene) {
+    driver.launch_at(scene);
+    if (is_level(scene) && driver.scene().paused) driver.tap(Key::escape);
+}
+
+std::vector<SceneId> all_scenes() {
+    std::vector<SceneId> scenes;
+    for (int index = 0; index < scene_count; ++index) scenes.push_back(SceneId{index});
+    return scenes;
+}
+
+std::vector<SceneId> all_levels() {
+    std::vector<SceneId> levels = all_scenes();
+    std::erase_if(levels, std::not_fn(is_level));
+    return levels;
+}
+
+}  // namespace quorvash

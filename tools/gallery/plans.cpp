@@ -1,0 +1,88 @@
+#include "gallery/plans.hpp"
+
+#include "content_names.hpp"
+#include "engine/graphics/canvas.hpp"
+#include "gallery/daylight.hpp"
+#include "gallery/gallery.hpp"
+#include "gallery/subjects.hpp"
+#include "world/depths.hpp"
+#include "world/invisible_wall.hpp"
+
+namespace quorvash {
+namespace {
+
+constexpr float longer_side = 1600;
+constexpr float margin = 48;
+constexpr float cell = 32;
+constexpr int cells_between_marks = 5;
+
+Rect shown_area(const Scene& scene) { return Rect::at({}, scene.size).grown(margin); }
+
+/// Takes over from the level's camera, from so high up that nothing leans.
+class PlanCamera final : public Object {
+public:
+    void on_create() override { depth = depths::camera - 1; }
+
+    void draw(Canvas& canvas) const override {
+        constexpr float height = 40000;
+        constexpr float tallest = 400;
+        const Rect area = shown_area(scene());
+        canvas.look_through({.eye{area.centre(), height},
+                             .target{area.centre(), 0},
+                             .up{0, -1, 0},
+                             .field_of_view = 2 * degrees(std::atan(area.height() / 2 / height)),
+                             .aspect = area.width() / area.height(),
+                             .near_plane = height - tallest,
+                             .far_plane = height + tallest},
+                            daylight());
+    }
+};
+
+/// What the level does not show: its invisible walls in pink, and the numbers of its columns and rows of cells.
+class PlanNotes final : public Object {
+public:
+    void on_create() override { depth = depths::hud; }
+
+    void draw(Canvas& canvas) const override {
+        const auto on_top = canvas.with({.lighting = false, .alpha_test = 1, .depth_test = false});
+        for (const InvisibleWall& wall : scene().all<InvisibleWall>()) {
+            canvas.rectangle(wall.bounds(), {255, 0, 200, 70});
+        }
+        draw_ruler(canvas, {1, 0});
+        draw_ruler(canvas, {0, 1});
+    }
+
+private:
+    void draw_ruler(Canvas& canvas, Vec2 way) const {
+        const Vec2 outward = way - 1.f;
+        for (int index = 0; index * cell < glm::dot(scene().size, way); index += cells_between_marks) {
+            const Vec2 middle = way * (index + 0.5f) * cell;
+            canvas.rectangle(Rect::around(middle + outward * 4.f, way * cell - outward * 4.f), white);
+            canvas.text(std::to_string(index), middle + outward * margin / 2.f,
+                        {Font::fnt_text, white, Align::centre, Anchor::middle, 0.9});
+        }
+    }
+};
+
+}  // namespace
+
+void pose_as_plan(Driver& driver) {
+    Scene& scene = driver.scene();
+    driver.state().play.weather = Weather::midday;
+    for (Object& object : scene.all<Object>()) object.visible = object.depth > depths::light_cones;
+    scene.create<PlanCamera>();
+    scene.create<PlanNotes>();
+
+    const Vec2 size = shown_area(scene).size();
+    driver.platform.window.pixels = size * longer_side / std::max(size.x, size.y);
+    scene.views = {driver.platform.window.pixels, 1};
+}
+
+void add_plans(Gallery& gallery) {
+    for (const SceneId level : all_levels()) {
+        gallery.photograph("plans/" + scene_name(level),
+                           [&](Driver& driver) { pose_as_plan(driver.launch_at(level)); });
+    }
+}
+
+}  // namespace quorvash
