@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.hpp"
 
+#include <future>
+
 #include <malloc.h>
 
 #include "engine/content/content.hpp"

@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 #include <set>
+#include <tuple>
 
 #include "engine/content/content.hpp"
 
@@ -10,16 +11,15 @@ namespace quorvash {
 namespace {
 
 constexpr std::chrono::milliseconds time_per_step{8};
+constexpr int most_point_lights = 2;
+constexpr Colour see_through = white.faded(0.5);
 
-constexpr Material flat;
-constexpr Material flat_cut_out{.alpha_test = 128};
-constexpr Material solid{.depth_test = true};
-constexpr Material veil{.depth_test = true, .depth_write = false};
-
-/// Drivers have faster code for a side whose length is a power of two.
-std::pair<bool, bool> kind_of(const GlTexture& texture) {
-    return {std::has_single_bit<unsigned>(texture.size.x), std::has_single_bit<unsigned>(texture.size.y)};
-}
+/// What lies in a level: solid things, cut-outs flat on the floor, and stains or mist.
+constexpr std::array level_materials{
+    Material{.lighting = true, .alpha_test = 128, .depth_test = true},
+    Material{.lighting = true, .alpha_test = 128, .depth_test = true, .depth_write = false},
+    Material{.lighting = true, .alpha_test = 1, .depth_test = true, .depth_write = false},
+};
 
 }  // namespace
 
@@ -32,35 +32,28 @@ void WarmUp::step() {
 
 std::vector<WarmUp::Rehearsal> WarmUp::plan() {
     std::vector<Rehearsal> planned;
-    const auto add = [&](Texture texture, Material material, Colour colour, int most_point_lights) {
-        material.lighting = true;
-        for (int lights = 0; lights <= most_point_lights; ++lights)
-            planned.push_back({texture, material, colour, lights});
-    };
-    const auto add_see_through = [&](Texture texture, int most_point_lights) {
-        for (const Material& material : {flat, flat_cut_out}) add(texture, material, white.faded(0.5), 0);
-        add(texture, veil, white.faded(0.5), 0);
-        add(texture, solid, white.faded(0.5), most_point_lights);
-    };
-    const auto add_opaque = [&](Texture texture) {
-        add(texture, flat, white, 0);
-        add(texture, solid, white, 2);
+    const auto add = [&](Texture texture, Colour colour, bool repeat, int point_lights) {
+        for (const int alpha_test : {1, 128}) planned.push_back({texture, {.alpha_test = alpha_test}, colour, 0});
+        for (Material material : level_materials) {
+            material.repeat = repeat;
+            for (int lights = 0; lights <= point_lights; ++lights)
+                planned.push_back({texture, material, colour, lights});
+        }
     };
 
-    for (std::size_t font = 0; font < content.fonts.size(); ++font) add_see_through(static_cast<Font>(font), 0);
-    add_see_through({}, 0);
-    add_opaque({});
+    for (std::size_t font = 0; font < content.fonts.size(); ++font) add(static_cast<Font>(font), white, false, 0);
+    for (const Colour colour : {white, see_through}) add({}, colour, false, 0);
 
-    std::set<std::pair<bool, bool>> kinds, opaque_kinds;
+    std::set<std::tuple<bool, bool, bool>> kinds;
     for (std::size_t index = 0; index < content.images.size(); ++index) {
         const Texture image{static_cast<Image>(index)};
-        const auto kind = kind_of(textures[image]);
-        if (kinds.insert(kind).second) add_see_through(image, 2);
-        if (!textures[image].opaque || !opaque_kinds.insert(kind).second) continue;
-        add_opaque(image);
-        if (kind != std::pair{true, true}) continue;
-        for (const Colour colour : {white, white.faded(0.5)})
-            add(image, {.repeat = true, .depth_test = true}, colour, 2);
+        const GlTexture& texture = textures[image];
+        // Drivers have code of their own for a side that is a power of two, as both are in a texture that tiles.
+        const bool round_width = std::has_single_bit<unsigned>(texture.size.x);
+        const bool round_height = std::has_single_bit<unsigned>(texture.size.y);
+        if (!kinds.emplace(round_width, round_height, texture.opaque).second) continue;
+        add(image, white, false, most_point_lights);
+        if (round_width && round_height) add(image, white, true, most_point_lights);
     }
     return planned;
 }
