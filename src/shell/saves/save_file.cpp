@@ -16,15 +16,20 @@ namespace {
 constexpr const char* name_section = "Other";
 constexpr const char* name_key = "Name";
 constexpr int most_lines = 1'000'000;
+/// Some text editors put this at the start of a file.
+constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
+
+bool is_line_end(char character) { return character == '\n' || character == '\r'; }
 
 /// The parser passes over what it cannot read, and writing back would then lose it.
 bool is_ini_text(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) return false;
     while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
+        std::string_view line = text.substr(0, std::ranges::find_if(text, is_line_end) - text.begin());
         text.remove_prefix(std::min(text.size(), line.size() + 1));
-        line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t\r")));
+        line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '=') return false;
         if (line.find(line.front() == '[' ? ']' : '=') == std::string_view::npos) return false;
     }
     return true;
@@ -41,7 +46,8 @@ SaveFile::~SaveFile() = default;
 
 std::optional<SaveFile> SaveFile::decode(std::string_view stored) {
     if (std::ranges::count(stored, '\n') > most_lines) return std::nullopt;
-    const auto text = base64_decode(stored);
+    auto text = base64_decode(stored);
+    if (text && text->starts_with(byte_order_mark)) text->erase(0, byte_order_mark.size());
     SaveFile file;
     if (!text || !is_ini_text(*text) || file.ini->LoadData(*text) < 0) return std::nullopt;
     return file;

@@ -39,9 +39,10 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
     SaveFile file = std::move(decoded).value_or(SaveFile{});
     change(file);
 
-    if (old.status == FileContents::Status::unreadable) return false;
+    const std::string bytes = file.encode();
+    if (old.status == FileContents::Status::unreadable || bytes.size() > Files::largest_file) return false;
     if (damaged && !platform.files.replace(name + ".damaged", old.bytes)) return false;
-    return platform.files.replace(name, file.encode());
+    return platform.files.replace(name, bytes);
 }
 
 void SaveStore::change_in_play(const Change& made) {

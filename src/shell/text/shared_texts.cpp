@@ -23,6 +23,7 @@ std::string get_map_string(int map, Language language) {
     constexpr Text names[map_count]{{"Facility", "Complejo"}, {"Snow", "Nieve"},      {"Jungle", "Jungla"},
                                     {"Office", "Oficina"},    {"Desert", "Desierto"}, {"Farm", "Granja"},
                                     {"Labs", "Laboratorios"}, {"Beach", "Playa"}};
+    if (map < 1 || map > mission_count) return {};
     return names[(map - 1) % map_count].in(language) + (map > map_count ? " 2" : "");
 }
 

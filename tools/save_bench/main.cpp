@@ -1,0 +1,115 @@
+// Times a kill's whole save cycle on a full slot against the least that any safe save must do. It works in the
+// system's temporary folder; set TMPDIR to measure another disk.
+
+#include <chrono>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "driver/driver.hpp"
+#include "platform/desktop/disk_files.hpp"
+#include "shell/saves/progress.hpp"
+
+namespace quorvash {
+namespace {
+
+/// Every key that a player can come to have.
+SaveFile full_slot() {
+    using namespace save_key;
+    std::vector<SaveKey> keys{valid_check,  floating_joys, invert,     turn_speed, effects_volume,
+                              music_volume, voice_volume,  fullscreen, difficulty, coop_plays,
+                              kills,        kills_alone,   play_time};
+    for (int number = 1; number <= award_count; ++number) keys.push_back(award(Award{number}));
+    for (const bool coop : {false, true}) {
+        keys.push_back(best_score(level_kind(SceneId::survival_desert), coop));
+        for (const GameMode mode : {GameMode::onslaught, GameMode::defence}) {
+            for (int map = 1; map <= map_count; ++map) {
+                keys.insert(keys.end(), {best_score({mode, map}, coop), map_complete(mode, map, coop)});
+            }
+        }
+        for (int mission = 1; mission <= mission_count; ++mission) {
+            keys.insert(keys.end(), {not_hit(mission, coop), best_time(mission, coop), gold_skull(mission, coop)});
+            for (int level = 0; level < difficulty_count; ++level) {
+                keys.push_back(mission_complete(Difficulty{level}, mission, coop));
+            }
+        }
+    }
+
+    SaveFile file;
+    file.write_name("TWELVE CHARS");
+    for (const SaveKey& key : keys) file.write_number(key, 12345.678);
+    return file;
+}
+
+bool write_sync_rename(const std::string& aside, const std::string& path, std::string_view bytes) {
+    const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
+    return close(file) == 0 && written && rename(aside.c_str(), path.c_str()) == 0;
+}
+
+template <class Work>
+double microseconds_for(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - start}.count();
+}
+
+/// The two take turns, since a disk's speed drifts from one second to the next. Nothing when a write failed.
+std::optional<double> save_cycle(benchmark::State& state, const std::string& folder) {
+    const std::string slot = slot_file_name(1);
+    const std::string bytes = full_slot().encode();
+    DiskFiles files{folder};
+    if (!files.replace(slot, bytes)) return std::nullopt;
+    Driver driver;
+    driver.real_files = &files;
+    driver.launch_at(SceneId::title);
+    const int kills_before = driver.stored(slot).whole(save_key::kills);
+
+    const std::string aside = folder + "/aside";
+    const std::string path = folder + "/bare";
+    double kill = 0;
+    double bare = 0;
+    bool written = true;
+    for ([[maybe_unused]] const auto turn : state) {
+        kill += microseconds_for([&] { record_kill(driver.game(), 1); });
+        bare += microseconds_for([&] { written &= write_sync_rename(aside, path, bytes); });
+    }
+    if (!written || driver.stored(slot).whole(save_key::kills) != kills_before + state.iterations())
+        return std::nullopt;
+
+    state.counters["bytes"] = bytes.size();
+    state.counters["kill_us"] = {kill, benchmark::Counter::kAvgIterations};
+    state.counters["bare_us"] = {bare, benchmark::Counter::kAvgIterations};
+    return kill / bare;
+}
+
+}  // namespace
+}  // namespace quorvash
+
+int main(int argc, char** argv) {
+    constexpr int turns = 2000;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+    std::string folder = std::filesystem::temp_directory_path() / "save_bench.XXXXXX";
+    std::optional<double> ratio;
+    if (mkdtemp(folder.data())) {
+        benchmark::RegisterBenchmark("kill_then_bare_write",
+                                     [&](benchmark::State& state) {
+                                         ratio = quorvash::save_cycle(state, folder);
+                                         if (!ratio) state.SkipWithError("a write failed");
+                                     })
+            ->Iterations(turns)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RunSpecifiedBenchmarks();
+        std::filesystem::remove_all(folder);
+    }
+    if (!ratio) {
+        fmt::print(stderr, "save_bench: nothing could be measured in {}\n", folder);
+        return EXIT_FAILURE;
+    }
+    fmt::print("save_cycle {:.2f}\n", *ratio);
+}
