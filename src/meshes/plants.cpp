@@ -49,29 +49,21 @@ Mesh tree_crown() {
     return mesh;
 }
 
-/// A club with a pointed cap, around its foot's centre. Its picture lies on its side, and serves both halves.
-/// The far side, where the halves meet, takes a sliver of its own through the corner `seam`.
-Mesh cactus_lobe(std::size_t seam) {
-    constexpr std::array<float, 5> foot_v{0.7957F, 0.5582F, 0.3207F, 0.3207F, 0.5582F};
-    constexpr std::array<Vec2, 5> top_uv{
-        {{0.4375, 0.875}, {0.4337, 0.5582}, {0.3906, 0.25}, {0.3906, 0.25}, {0.4337, 0.5582}}};
-    constexpr std::size_t far_side = 2;
-    const Ring feet = ring(5, 1.7321F, {0, 0, 0});
-    const Ring tops = ring(5, 3.4641F, {0, 0, 13});
-    const Corner apex{{0.5, 0, 18}, {0.2969, 0.6719}};
+/// A club with a pointed cap, around its foot's centre. The texture's left half is the cap from above, and its right
+/// half is any of the sides.
+Mesh cactus_lobe() {
+    constexpr float radius = 3.4641F;
+    constexpr Region side_picture{{0.51, 1}, {0.99, 0}};
+    const Ring feet = ring(5, radius / 2, {0, 0, 0});
+    const Ring tops = ring(5, radius, {0, 0, 13});
 
-    Mesh mesh;
-    for (std::size_t side = 0; side < 5; ++side) {
-        const auto on_seam = [&](std::size_t k) { return side == far_side && k == seam; };
-        const auto foot = [&](std::size_t k) {
-            return Corner{feet[k].position, on_seam(k) ? Vec2{0.7969, 0.2813} : Vec2{0.8296, foot_v[k]}};
-        };
-        const auto top = [&](std::size_t k) {
-            return Corner{tops[k].position, on_seam(k) ? Vec2{0.3906, 0.125} : top_uv[k]};
-        };
-        const std::size_t next = (side + 1) % 5;
-        append(mesh, join({triangle(foot(side), foot(next), top(next)), triangle(top(side), top(next), apex),
-                           triangle(top(next), top(side), foot(side))}));
+    Mesh mesh = mapped(fan(tops, {{0.5, 0, 18}}), [](const Vertex& vertex) {
+        return Vec2{0.25, 0.5} + Vec2{0.24, 0.48} * Vec2{vertex.position} / radius;
+    });
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::size_t next = (k + 1) % 5;
+        append(mesh, quad({feet[k].position, side_picture.at({0, 0})}, {feet[next].position, side_picture.at({1, 0})},
+                          {tops[next].position, side_picture.at({1, 1})}, {tops[k].position, side_picture.at({0, 1})}));
     }
     return smooth(mesh);
 }
@@ -155,9 +147,9 @@ Mesh build_mod_palm_tree() {
 
 Mesh build_mod_cactus() {
     return join({
-        placed(cactus_lobe(3), move_by({-0.5, 0, 0})),
-        placed(cactus_lobe(3), sprouting({-2.2165, 0, 9.875}, 30, -x_axis, 0.5F)),
-        placed(cactus_lobe(2), sprouting({0.1151, 0.1151, 3.8634}, 40, x_axis + y_axis, 0.425F) * turn_by(225)),
+        placed(cactus_lobe(), move_by({-0.5, 0, 0})),
+        placed(cactus_lobe(), sprouting({-2.2165, 0, 9.875}, 30, -x_axis, 0.5F)),
+        placed(cactus_lobe(), sprouting({0.1151, 0.1151, 3.8634}, 40, x_axis + y_axis, 0.425F) * turn_by(225)),
     });
 }
 

@@ -39,27 +39,31 @@ void Floor::on_create() {
 
     Mesh tops;
     Mesh cliffs;
-    for (Floor& piece : scene().all<Floor>()) {
+    std::vector<Rect> all_areas;
+    for (const Floor& piece : scene().all<Floor>()) {
         if (&piece.kind != &kind) continue;
+        piece.add_floor_to_model(tops);
+        all_areas.push_back(piece.area());
         const float top = piece.height();
-        add_floor(tops, piece.area(), top, piece.texture_area());
-        if (kind.layer == plateau) add_sides(cliffs, piece.area(), top, {piece.scale(), top / kind.side});
+        if (kind.layer == plateau) add_sides(cliffs, piece.area(), top, Vec3{piece.area().size(), top} / *kind.repeat);
         hides_things |= kind.layer == plateau || top == jetty_height;
-        if (&piece != this) piece.destroy();
     }
     // Most cliffs are under a neighbour's top, and cost nothing when they come after it.
     tops.insert(tops.end(), cliffs.begin(), cliffs.end());
     merged = freeze(tops);
+    merged_areas = std::move(all_areas);
+
+    for (Floor& piece : scene().all<Floor>()) {
+        if (&piece.kind == &kind && &piece != this) piece.destroy();
+    }
 }
 
 float Floor::height() const { return look_of(kind.layer).height; }
 
-Rect Floor::texture_area() const {
-    switch (kind.pattern) {
-        case FloorKind::Pattern::from_map_corner: return Rect::at(area().corner() / kind.side, scale());
-        case FloorKind::Pattern::from_own_corner: return Rect::at({}, scale());
-        default: return {0, 0, 1, 1};
-    }
+void Floor::add_floor_to_model(Mesh& mesh) const {
+    const Rect whole_texture{0, 0, 1, 1};
+    add_floor(mesh, area(), height(),
+              kind.repeat ? Rect::at(area().corner() / *kind.repeat, area().size() / *kind.repeat) : whole_texture);
 }
 
 void Floor::draw(Canvas& canvas) const {

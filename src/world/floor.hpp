@@ -17,16 +17,20 @@ public:
     void on_create() override;
     void draw(Canvas& canvas) const override;
 
+    const FloorKind& kind;
+
+    /// Its own area, and those of the pieces that it has merged.
+    std::vector<Rect> areas() const { return merged_areas.empty() ? std::vector{area()} : merged_areas; }
+
 protected:
     virtual float height() const;
+    virtual void add_floor_to_model(Mesh& mesh) const;
     virtual int frame_in_view(int /*view*/) const { return 0; }
 
 private:
-    const FloorKind& kind;
     Model merged;
+    std::vector<Rect> merged_areas;
     bool hides_things = false;
-
-    Rect texture_area() const;
 };
 
 /// The main floor, whose sheen moves as the view's player walks.

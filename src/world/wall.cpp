@@ -40,11 +40,12 @@ void Wall::on_scene_start() {
 }
 
 void Wall::add_to_block_model(Mesh& mesh) const {
-    // Pieces overlap where they meet. So that no two faces share a plane there, each kind is a hair lower than the one
-    // before, and a wall's flanks stand a hair proud of whatever ends in them.
-    const float top = kind.height - hair * static_cast<float>(&kind - wall_kinds.data());
-    const Vec2 flanks{size.x < size.y, size.y < size.x};
-    const Rect box = Rect::around(position(), area().size() + flanks * hair);
+    // Pieces overlap where they meet. So that no two faces share a plane there, each kind is a hair lower and a hair
+    // thicker than the one before.
+    const float hairs = hair * static_cast<float>(&kind - wall_kinds.data());
+    const float top = kind.height - hairs;
+    const Vec2 across{size.x < size.y, size.y < size.x};
+    const Rect box = Rect::around(position(), area().size() + across * hairs / 2.f);
 
     const Vec2 repeats = area().size() / std::max(size.x, size.y);
     add_floor(mesh, box, top, Rect::at({}, repeats));

@@ -9,6 +9,7 @@
 #include "world/floor.hpp"
 #include "world/floor_kinds.hpp"
 #include "world/fog.hpp"
+#include "world/fringe.hpp"
 #include "world/invisible_wall.hpp"
 #include "world/light_pole.hpp"
 #include "world/wall.hpp"
@@ -21,6 +22,7 @@ namespace {
 void add_floor_type(TypeRegistry& types, const FloorKind& kind) {
     if (kind.name == "floor_tile") return types.add<FloorTile>(kind.name, &kind);
     if (kind.name == "wood_floor") return types.add<WoodFloor>(kind.name, &kind);
+    if (!kind.fringe_of.empty()) return types.add<Fringe>(kind.name, &kind);
     types.add<Floor>(kind.name, &kind);
 }
 

@@ -5,7 +5,7 @@ import numpy as np
 from kit.recipes import recipes
 from kit.tones import ramp
 
-from .tile import Tile
+from .tile import Tile, soften
 
 GRASS_LAYERS = (
     ("#3f5a2a", "#47602c", "#3a5530"),
@@ -16,24 +16,31 @@ SNOW = "#bec7d2"
 SNOW_SHADOW = (0.0, 0.14, 0.38)
 
 
-def grass():
+def turf():
+    """The grass, and how far its tufts stand out of it."""
     tile = Tile("grass", "#4a452c")
     tile.weather(0.08, 0.1)
     under, middle, top = GRASS_LAYERS
     tile.strew(4200, under, 10, 1.8, shadow=0.2)
-    tile.strew(2600, middle, 11, 1.8, shadow=0.28, roots=tile.spots(420))
+    blades = tile.strew(2600, middle, 11, 1.8, shadow=0.28, roots=tile.spots(420))
     tile.strew(70, ["#8b8450", "#7a7046"], 15, 1.2, shadow=0.2)
-    tile.strew(1150, top, 12, 1.9, shadow=0.33, roots=tile.spots(140))
+    tufts = tile.strew(1150, top, 12, 1.9, shadow=0.33, roots=tile.spots(140))
     tile.shade(tile.noise(60, 16) * 0.025)
-    return tile.image()
+    return tile, np.maximum(tufts, blades * 0.6)
+
+
+def fringe(stands_out):
+    """The game fades a fringe toward its open side, and drops what falls below half: the faintest goes first."""
+    return 0.66 + 0.34 * np.clip(stands_out, 0, 1)
+
+
+def grass():
+    return turf()[0].image()
 
 
 def grass_edge():
-    tile = Tile("grass edge", GRASS_LAYERS[0][0], 64)
-    roots = tile.spots(8)
-    covers = [tile.strew(count, colours, length, 2.3, shadow=0.3, roots=roots)
-              for colours, count, length in zip(GRASS_LAYERS, (120, 90, 56), (11, 10, 9))]
-    return tile.image(np.max(covers, axis=0))
+    tile, tufts = turf()
+    return tile.image(fringe(soften(tufts, 0.8) * 1.1 + tile.noise(90, 20) * 0.22))
 
 
 def dirt():
@@ -67,37 +74,32 @@ def sand():
     return tile.image(shadow=(0.1, 0, -0.1))
 
 
-def frost(tile):
+def snowfield():
+    tile = Tile("snow", SNOW)
+    tile.height += tile.noise(64, 26, 1.2, (1, 1.4)) * 0.36 + ripples(tile, 2, 5, 0.6) * 0.85
     tile.height += tile.noise(7, 2, 0.4) * 0.09
     tile.weather(0.005, 0.008)
     tile.paint("#f4f8ff", ramp(tile.noise(3, 1, 0), 2.3, 3.1) * 0.8)
+    return tile
 
 
 def snow():
-    tile = Tile("snow", SNOW)
-    tile.height += tile.noise(64, 26, 1.2, (1, 1.4)) * 0.36 + ripples(tile, 2, 5, 0.6) * 0.85
-    frost(tile)
-    return tile.image(shadow=SNOW_SHADOW)
+    return snowfield().image(shadow=SNOW_SHADOW)
 
 
 def snow_edge():
-    tile = Tile("snow edge", SNOW, 64)
-    clumps = (20, 20, 17), (44, 45, 16), (50, 13, 8), (13, 51, 8), (33, 32, 12)
-    depth = np.max([radius - np.hypot(*tile.offsets(x, y)) for x, y, radius in clumps], axis=0)
-    depth += tile.noise(18, 4) * 1.5
-    tile.height += ramp(depth, -3, 6) * 0.8
-    frost(tile)
-    return tile.image(ramp(depth, -1, 1), SNOW_SHADOW)
+    tile = snowfield()
+    return tile.image(fringe(0.95 + tile.noise(100, 4, 1.0) * 0.45), SNOW_SHADOW)
 
 
 def rock():
     """The top of a cliff: crags that flake in layers, with moss in the clefts."""
-    tile = Tile("rock", "#6c665f")
-    points = tile.spots(14)
+    tile = Tile("rock", "#6c665f", 384)
+    points = tile.spots(22)
     slab, border = tile.cells(points, 2.6)
     layers = tile.noise(80, 5, 1.6, (1, 1.5)) * 1.3 + slab * 0.37
     ledges = np.floor(layers) + ramp(layers % 1, 0.75, 1)
-    facets = [tile.cells(tile.spots(count), 0.5)[1] for count in (24, 80)]
+    facets = [tile.cells(tile.spots(count), 0.5)[1] for count in (40, 170)]
     tile.height += np.minimum(border, 22) * 0.22 + facets[0] * 0.42 + facets[1] * 0.36
     body = ramp(border, -1, 5)
     tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.14
@@ -106,7 +108,7 @@ def rock():
     tile.paint("#9a9c84", ramp(tile.noise(12, 2), 1.7, 2.2) * 0.5)
     tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.0, -3) * 0.6)
     tile.engrave(ramp(border, 1.4, 0), 0.4, 0.25)
-    tile.engrave(tile.cracks(7, 50, 1.3), 0.8, 0.3)
+    tile.engrave(tile.cracks(16, 60, 1.3), 0.8, 0.3)
     tile.weather(0.02, 0.04)
     return tile.image()
 

@@ -30,12 +30,12 @@ def water():
 def water_edge():
     """From the top: dry land, wet sand, the lip of the surf, lacy shallows, a second wave, and open water."""
     tile = open_water()
-    depth = tile.y + tile.noise(200, 70, 1.5)[0] * 3.2 + tile.noise(20, 4) * 1.3
+    depth = tile.y + tile.noise(110, 40, 0.8)[0] * 1.3 + tile.noise(24, 4) * 1.3
     tile.paint("#62a8a0", ramp(depth, 220, 50) * 0.7)
     _, border = tile.cells(tile.spots(260), 2.2)
     froth = tile.noise(9, 2, 0.5)
     foam = np.zeros_like(depth)
-    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(200, 70, 1.5)[0] * 4, 19, 0.62):
+    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(90, 30, 0.8)[0] * 1.6, 19, 0.5):
         thickness = np.exp(-np.maximum(depth - front, 0) / trail) * ramp(depth - front, -2.5, 1.5)
         lace = ramp(thickness**2 * 6 + thickness * 1.2 - border + froth * 0.45, -0.6, 1.2)
         foam = np.maximum(foam, lace * ramp(thickness, 0.04, 0.7) * strength)
@@ -78,11 +78,11 @@ def zigzag_towel():
 
 def fog():
     """One thin layer of the five: banks, drawn out into wisps by a swirl."""
-    tile = Tile("fog", "#c9d1d2", 512)
-    banks = tile.noise(70, 5, 1.3, (1, 2.2))
-    rows, columns = (axis + tile.noise(90, 30, 1.5) * 5 for axis in (tile.y, tile.x))
+    tile = Tile("fog", "#c9d1d2", 768)
+    banks = tile.noise(90, 3, 1.25, (1, 1.6))
+    rows, columns = (axis + tile.noise(90, 24, 1.5) * 3 for axis in (tile.y, tile.x))
     wisps = ndimage.map_coordinates(banks, (rows, columns), order=1, mode="grid-wrap")
-    return tile.image(0.03 + 0.09 * ramp(wisps, -1.9, 2.1))
+    return tile.image(0.04 + 0.08 * ramp(wisps, -1.9, 2.1))
 
 
 RECIPES = recipes(txt_water=water, txt_water_edge=water_edge, txt_beach_towel_1=striped_towel,

@@ -5,7 +5,7 @@ from scipy import ndimage
 
 from props.figures import disc, oval, polar, polygon, slab, spokes, stroke, turned, wander
 from props.fittings import foliage_leaf
-from props.surface import Surface, ramp, recipes
+from props.surface import Surface, atlas, ramp, recipes
 
 ROCK_OUTLINE = [(5, 2), (151, -2), (158, 7), (160, 44), (212, 48), (218, 59), (215, 129), (210, 135), (58, 136),
                 (54, 129), (48, 107), (8, 104), (0, 97), (-2, 11)]
@@ -73,8 +73,19 @@ def skull(surface, centre, angle):
     surface.carve(disc(polar(2.2, angle, centre), 0.36), 0.4, 0.9)
 
 
-def zombie_spawner():
-    """A whirling pit in a ring of carved stones. The spikes are cut from the same picture, and burn with it."""
+def tusk():
+    """A spike unrolled, its tip at the top: old bone, charred at the root and bloody at the point."""
+    surface = Surface("tusk", (0, 0, 24, 42), 4)
+    surface.fill(surface.mottled("#c9b98e", "#f4ecd2", 5, (6, 1)), 0.2)
+    surface.height += 0.12 * surface.noise(3, stretch=(1, 8))
+    surface.stain("#8c1410", (9 + 2.5 * surface.noise(4, stretch=(8, 1)) - surface.y) / 4)
+    surface.stain("#6b5236", (surface.y - 24) / 24)
+    surface.stain("#1c1316", (surface.y + surface.noise(4) - 34) / 5)
+    return surface.lit()
+
+
+def portal():
+    """A whirling pit in a ring of carved stones."""
     surface = Surface("spawner", (-47.53, -50.44, 43.65, 44.62), 4)
     random = surface.random
     out, way = np.hypot(surface.x, surface.y), np.arctan2(surface.y, surface.x)
@@ -112,6 +123,10 @@ def zombie_spawner():
         surface.add(stroke(shaft, 0.5) | disc(shaft[0], 0.9) | disc(shaft[1], 0.9), BONE, 0.6, 0.7, z=2.5, edge=0.4)
     surface.glow *= np.all(surface.colour == unlit, axis=-1)[..., None] * surface.cover[..., None]
     return surface.lit(outline=0.5, shade=0.7)
+
+
+def zombie_spawner():
+    return atlas((460, 380), [(portal(), (0, 0, 0.8, 1)), (tusk(), (0.815, 0, 1, 1))])
 
 
 RECIPES = recipes(txt_brown_rock=brown_rock, txt_zombie_spawner=zombie_spawner)

@@ -4,7 +4,7 @@ import numpy as np
 from scipy import ndimage
 
 from kit.pictures import bleed, to_array, to_image
-from props.figures import box, disc, leaf, polar, spokes, stroke, wander
+from props.figures import box, disc, leaf, polar, polygon, spokes, stroke, wander
 from props.ground_plants import leafy_mass, ringed_clumps, veined_leaf
 from props.surface import Surface, atlas, mix, ramp, recipes
 
@@ -83,28 +83,36 @@ def palm_tree():
 
 
 def cactus():
-    """A lobe on its side, its ribs meeting in a flower at the tip."""
+    """A lobe's cap from above, its ribs meeting in a flower; and one of its five sides, two ribs wide."""
 
-    def shoulder_x(y):
-        return 48 * np.interp(y / 48, (0.25, 0.56), (0.39, 0.435))
+    def spines(surface, at):
+        for way in spokes(5, surface.random.uniform(0, 7)):
+            surface.paint(stroke([at, polar(1.0, way, at)], 0.13, 0.04), "#fbf3cf", 0.9)
 
-    surface = Surface("cactus", (0, 0, 48, 48), 5)
-    surface.fill("#1d3d1e")
-    tip = np.array([0.2969, 0.6719]) * 48
-    ribs = [[(48, 48 * np.interp(v, (0.25, 0.875), (0.34, 0.78))), (shoulder_x(48 * v), 48 * v), tip]
-            for v in np.linspace(0.094, 0.875, 6)]
-    skin = mix(surface.mottled("#4d8a43", "#7db257", 5), "#6a6a35", (surface.x - 30) / 14)
-    for rib in ribs:
-        surface.add(stroke(rib[:2], 2.7, 3.4) | stroke(rib[1:], 2.6, 0.5), skin, 1.3, 2.6, z=0, gloss=0.1, edge=0.4)
-    # Seen from above, the shoulder is the outline, so it is shaded as an edge.
-    surface.stain("#0e2412", 0.6 * np.exp(-np.abs(surface.x - shoulder_x(surface.y)) / 0.8))
-    for foot, shoulder, _ in ribs:
-        for at in *np.linspace(foot, shoulder, 10), (tip + shoulder) / 2:
-            for way in spokes(4, surface.random.uniform(0, 7)):
-                surface.paint(stroke([at, polar(1.1, way, at)], 0.2, 0.06), "#f2ecc4", 0.9)
-    surface.paint(box(0, 0, tip[0] + 1.1, 48), "#c94a72", ragged=0.1)
-    surface.paint(box(0, 0, tip[0] + 0.4, 48), "#ffe27a")
-    return surface.lit()
+    def ribbed(surface, turns):
+        crest = np.abs(np.cos(turns * np.pi)) ** 0.8
+        surface.fill(mix("#1f4a2a", surface.mottled("#5a9c4c", "#8cc264", 5), crest * 1.15), 0.1)
+        surface.height += crest * 0.35
+
+    cap, tip = Surface("cactus cap", (-9.4, -9.4, 9.4, 9.4), 7), (1.3, 0)
+    way = np.arctan2(cap.y, cap.x - tip[0] * np.clip(1 - np.hypot(cap.x, cap.y) / 9, 0, 1))
+    ribbed(cap, way * 10 / (2 * np.pi))
+    cap.darken_border(1.5, 0.7, polygon([polar(9.1, way) for way in spokes(5, 0)]))
+    for way in spokes(10, 0):
+        spines(cap, polar(5.7, way, (0.5, 0)))
+    for reach, colour, first in (3.0, "#d8386e", 0), (2.0, "#ff86a8", 0.45):
+        for way in spokes(7, first):
+            cap.add(stroke([tip, polar(reach - 0.6, way, tip)], 0.3, 0.65), colour, 0.3, 0.4, z=0.5, edge=0.25)
+    cap.add(disc(tip, 0.75), "#ffe27a", 0.3, 0.5)
+
+    side = Surface("cactus side", (0, 0, 10, 34), 6)
+    ribbed(side, side.x / 5)
+    side.stain("#57552c", (side.y - 16) / 30)
+    side.stain("#0e2412", 0.6 * np.exp(-side.y / 1.5))
+    for x in 0, 5, 10:
+        for y in np.arange(3, 34, 4.2):
+            spines(side, (x, y))
+    return atlas((256, 128), [(side.lit(), (0.5, 0, 1, 1)), (cap.lit(), (0, 0, 0.5, 1))])
 
 
 def plant_potted():

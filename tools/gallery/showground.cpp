@@ -50,8 +50,8 @@ void indoors(Yard yard) {
     yard.cover("block", {96, 96, 160, 128});
     yard.cover("metal_mesh", {192, 32, 256, 352});
     yard.row({80, 304}, 40, {"crate", "metal_crate", "block"});
-    yard.row({320, 68}, 120, {"terminal", "desk", "couch"});
-    yard.row({440, 290}, 24, {"paper_on_floor", "paper_on_floor"});
+    yard.row({320, 68}, 112, {"terminal", "desk", "couch"});
+    yard.row({440, 290}, 44, {"paper_on_floor", "paper_on_floor"});
     yard.put("potted_plant", {560, 300});
 }
 
