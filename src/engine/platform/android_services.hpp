@@ -24,8 +24,9 @@ public:
     virtual void finish_activity() = 0;
 
     /// These two open the system's file chooser; `get_imported_string` then tells the outcome.
-    virtual void export_file(const std::string& name, const std::string& text) = 0;
-    virtual void import_file() = 0;
+    virtual void export_file(const std::string& text, const std::string& title, bool is_spanish) = 0;
+    virtual void import_file(const std::string& file_name, bool is_spanish) = 0;
+    /// "empty", "canceled", "error", "noSAF" where there is no chooser, or else the whole text of the file picked.
     virtual std::string get_imported_string() = 0;
 };
 

@@ -20,9 +20,9 @@ public:
     std::optional<int> language;
     std::optional<CursorStyle> cursor;
     bool finished = false;
-    std::string exported_name;
     std::string exported_text;
-    int imports = 0;
+    std::string chooser_name;  ///< The title of an export, or the file that an import is for.
+    bool chooser_in_spanish = false;
 
     PointerKind touch_or_mouse() const override { return pointer_kind; }
     bool has_touch_screen() const override { return touch_screen; }
@@ -35,11 +35,15 @@ public:
     void set_cursor(CursorStyle style) override { cursor = style; }
     void finish_activity() override { finished = true; }
 
-    void export_file(const std::string& name, const std::string& text) override {
-        exported_name = name;
+    void export_file(const std::string& text, const std::string& title, bool is_spanish) override {
         exported_text = text;
+        chooser_name = title;
+        chooser_in_spanish = is_spanish;
     }
-    void import_file() override { ++imports; }
+    void import_file(const std::string& file_name, bool is_spanish) override {
+        chooser_name = file_name;
+        chooser_in_spanish = is_spanish;
+    }
     std::string get_imported_string() override { return chooser_outcome; }
 };
 

@@ -63,9 +63,12 @@ bool ParButton::leads_to(SceneId scene) const {
 
 void ParButton::draw_face(Canvas& canvas) const { draw_label(canvas, my_text); }
 
+TextStyle ParButton::label_style(float size) const {
+    return {.font = Font::fnt_text, .align = Align::centre, .anchor = Anchor::middle, .scale = text_scale() * size};
+}
+
 void ParButton::draw_label(Canvas& canvas, std::string_view label, Vec2 offset) const {
-    canvas.text(label, position() + offset,
-                {.font = Font::fnt_text, .align = Align::centre, .anchor = Anchor::middle, .scale = text_scale()});
+    canvas.text(label, position() + offset, label_style());
 }
 
 void ParButton::draw_part(Canvas& canvas, Image image, ButtonLook look, Vec2 at, float angle) const {

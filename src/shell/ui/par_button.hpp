@@ -4,6 +4,8 @@
 
 namespace quorvash {
 
+struct TextStyle;
+
 /// Also the frame of the button's image.
 enum class ButtonLook { idle = 0, focused = 1, pressed = 2 };
 
@@ -11,6 +13,8 @@ enum class ButtonLook { idle = 0, focused = 1, pressed = 2 };
 class ParButton : public GameObject {
 public:
     static constexpr float row_height = 40;
+    /// The share of the usual size at which a label of two lines fits.
+    static constexpr float small_label = 0.9;
 
     void on_create() override;
     void on_scene_start() override;
@@ -44,6 +48,8 @@ protected:
     virtual void draw_face(Canvas& canvas) const;
 
     float text_scale() const { return btn_state == ButtonLook::pressed && !btn_disabled ? 0.45f : 0.5f; }
+    /// Centred, at a share of the usual size.
+    TextStyle label_style(float size = 1) const;
     void draw_label(Canvas& canvas, std::string_view label, Vec2 offset = {}) const;
     /// The body, or a part that looks pressed and disabled as the body does.
     void draw_part(Canvas& canvas, Image image, ButtonLook look, Vec2 at, float angle = 0) const;
