@@ -56,6 +56,19 @@ TEST(DiskFiles, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(std::distance(fs::directory_iterator{folder.path}, {}), 1);
 }
 
+TEST(DiskFiles, DyingInTheMiddleOfAWriteLeavesTheOldFile) {
+    const ScratchFolder folder;
+    DiskFiles files{folder.path};
+    ASSERT_TRUE(files.replace("save", "old"));
+    const auto die_writing = [&] {
+        const FullDisk full;
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        files.replace("save", "far too long for the disk");
+    };
+    EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files.read("save").bytes, "old");
+}
+
 TEST(DiskFiles, ReportsWhatItCannotDo) {
     const ScratchFolder folder;
     DiskFiles files{folder.path};
