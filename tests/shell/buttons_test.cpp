@@ -92,8 +92,9 @@ TEST(Navigation, AStickMovesOnceUntilEveryStickHasComeBack) {
     EXPECT_EQ(focus_after(1, -1), "Right 1");
     EXPECT_EQ(screen.state().devices.latest_gp, 1);
 
-    screen.jump_to(SceneId::main_menu);
-    EXPECT_EQ(screen.focus(), "Top") << "a stick still held does nothing in a new scene";
+    focus_after(1, 0);
+    screen.game().restart_scene();
+    EXPECT_EQ(focus_after(1, 1), "Top") << "a stick that is held as a scene starts does nothing there";
 }
 
 TEST(Buttons, LookPressedWhileConfirmIsHeldAndActOnItsRelease) {
