@@ -1,6 +1,8 @@
 #include "app/game_data.hpp"
 
 #include "content_names.hpp"
+#include "gameplay/gameplay_types.hpp"
+#include "gameplay/results/mnu_dead.hpp"
 #include "menus/menu_layouts.hpp"
 #include "shell/intro.hpp"
 #include "world/world_types.hpp"
@@ -11,6 +13,7 @@ namespace {
 TypeRegistry object_types() {
     TypeRegistry types;
     add_world_types(types);
+    add_gameplay_types(types);
     return types;
 }
 
@@ -21,6 +24,7 @@ GameData::GameData(const std::string& content_folder)
 
 Layout GameData::layout_of(SceneId scene) const {
     if (scene == SceneId::intro_scene) return intro_layout();
+    if (scene == SceneId::gameover) return results_layout();
     return menu_layout(scene);
 }
 

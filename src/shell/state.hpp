@@ -27,6 +27,8 @@ struct Play : LevelKind {
 
 /// The level in play, or the one that the results screen tells of.
 struct Level {
+    static constexpr double full_health = 100;
+
     int score = 0;
     double level_time = 0;
     bool mission_complete = false;
@@ -42,6 +44,7 @@ struct Level {
     Vec2 sway{1};  ///< How far the wind stretches trees and umbrellas along x and y.
 
     std::array<Handle<Object>, 2> players;
+    std::array<double, 2> health{full_health, full_health};
 
     bool over() const { return mission_complete || player_died || supplies_destroyed; }
 };

@@ -13,8 +13,8 @@ constexpr float props = 10;
 constexpr float water = 5;
 
 // Flat sprites also lie this much lower than their own height, so these stay close to 0.
-constexpr float decals = 1;
-constexpr float items = 0.5;
+constexpr float decals = 0.4;
+constexpr float items = 0.3;
 constexpr float shots = 0.25;
 constexpr float actors = 0;
 constexpr float players = -0.5;

@@ -56,7 +56,7 @@ TEST(Canvas, AlignsAndWrapsText) {
 TEST(Canvas, ACameraAboveSeesTheMapUnmirrored) {
     RecordingRenderer renderer;
     Canvas canvas{renderer, test_content(), 1};
-    canvas.look_through({.eye = {0, 0, 600}, .target = {0, -1, 0}, .up = {0, 0, 1}}, {});
+    canvas.look_through({.eye = {0, 0, 600}, .forward = {0, -1, -600}, .up = {0, 0, 1}}, {});
     { const auto unlit = canvas.with({.lighting = false}); }
     canvas.rectangle({0, 0, 1, 1}, white);
     const auto& draw = renderer.draws.at(0);

@@ -28,7 +28,7 @@ public:
         constexpr float tallest = 400;
         const Rect area = shown_area(scene());
         canvas.look_through({.eye{area.centre(), height},
-                             .target{area.centre(), 0},
+                             .forward{0, 0, -1},
                              .up{0, -1, 0},
                              .field_of_view = 2 * degrees(std::atan(area.height() / 2 / height)),
                              .aspect = area.width() / area.height(),

@@ -29,9 +29,8 @@ void Canvas::begin_pass(int view, const Rect& port, Vec2 size) {
 void Canvas::look_through(const Camera& camera, const Lights& lights) {
     state = {.material = {.lighting = true, .alpha_test = half_opacity, .depth_test = true}};
 
-    // With y growing downward and z upward, the map is left-handed. The turn is worked out from the offset alone,
-    // since a camera that looks almost straight down would otherwise tremble far from the origin.
-    const Mat4 turn = glm::lookAtLH(Vec3{}, camera.target - camera.eye, camera.up);
+    // With y growing downward and z upward, the map is left-handed.
+    const Mat4 turn = glm::lookAtLH(Vec3{}, camera.forward, camera.up);
     const Mat4 lens =
         glm::perspectiveLH_NO(radians(camera.field_of_view), camera.aspect, camera.near_plane, camera.far_plane);
     renderer.begin_pass({current_port, lens * turn * placed_at(-camera.eye), lights});

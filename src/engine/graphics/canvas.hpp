@@ -41,7 +41,7 @@ struct TextStyle {
 
 struct Camera {
     Vec3 eye{};
-    Vec3 target{};
+    Vec3 forward{};  ///< Not a point to look at: far from the origin, that would make a steep camera tremble.
     Vec3 up{};
     float field_of_view = 45;  ///< Vertical, in degrees.
     float aspect = 1;

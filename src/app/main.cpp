@@ -1,0 +1,38 @@
+#include <chrono>
+
+#include "app/frame_clock.hpp"
+#include "app/game_data.hpp"
+#include "engine/content/content_folder.hpp"
+#include "platform/desktop/desktop_platform.hpp"
+#include "platform/desktop/fatal_error.hpp"
+#include "shell/game.hpp"
+
+namespace quorvash {
+namespace {
+
+Game::Status run_once(const GameData& data, const Platform& platform) {
+    Game game{platform, data.blueprint(),
+              static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
+    for (FrameClock clock; game.status() == Game::Status::running; clock.wait_for_next_frame()) {
+        game.update();
+        game.draw();
+    }
+    return game.status();
+}
+
+}  // namespace
+}  // namespace quorvash
+
+int main() {
+    using namespace quorvash;
+    try {
+        const GameData data{find_content_folder()};
+        DesktopPlatform desktop{data.content};
+        while (run_once(data, desktop.devices()) == Game::Status::restart) {
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        report_fatal_error(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,114 @@
+#include "gameplay/weapons/arsenal.hpp"
+
+#include "gameplay/player/player.hpp"
+#include "gameplay/weapons/blade.hpp"
+#include "gameplay/weapons/bullet.hpp"
+#include "shell/sound/sounds.hpp"
+
+namespace quorvash {
+namespace {
+
+/// Degrees by which every gun is sighted in. It makes the two pistols' bullets converge.
+constexpr float toe_in = 0.75;
+constexpr float pistol_offset = 10;
+constexpr int pellets = 6;
+constexpr int pump_frames = 12;
+
+struct Action {
+    int reload_frames;
+    float spread = 0;
+};
+
+constexpr Action pistols{.reload_frames = 5};
+constexpr Action rifle{.reload_frames = 3, .spread = 2};
+constexpr Action shotgun{.reload_frames = 35, .spread = 6};
+constexpr Action smg{.reload_frames = 9, .spread = 4};
+
+}  // namespace
+
+Arsenal::Arsenal(Player& owner)
+    : owner{owner},
+      reload{owner, [this] { slow_gate_open = fast_gate_open = true; }},
+      second_of_burst{owner, [this] { fire_smg_bullet(); }},
+      third_of_burst{owner, [this] { fire_smg_bullet(); }} {}
+
+void Arsenal::give(Weapon weapon) {
+    owned.set(row_of(weapon));
+    if (in_hand == Weapon::none) select(weapon);
+}
+
+void Arsenal::select(Weapon weapon) {
+    if (!owns(weapon)) return;
+    in_hand = weapon;
+    tend_blade();
+}
+
+void Arsenal::cycle(int way) {
+    if (owned.none()) return;
+    int row = row_of(in_hand);
+    do {
+        row = (row + way + weapon_count) % weapon_count;
+    } while (!owned[row]);
+    select(weapon_kinds[row].weapon);
+}
+
+void Arsenal::player_shoot() {
+    if (in_hand == Weapon::pistols && slow_gate_open) fire_pistols();
+    if (in_hand == Weapon::shotgun && slow_gate_open) fire_shotgun();
+    if (in_hand == Weapon::ak && fast_gate_open) fire_rifle();
+    if (in_hand == Weapon::smg && fast_gate_open) fire_smg();
+}
+
+bool Arsenal::pumping() const {
+    return in_hand == Weapon::shotgun && !slow_gate_open && reload.frames_left() <= pump_frames;
+}
+
+void Arsenal::tend_blade() {
+    const bool wanted = in_hand == Weapon::saw && !owner.down();
+    if (wanted && !blade) blade = owner.scene().create<Blade>(owner.position(), owner);
+    if (!wanted && blade) blade->destroy();
+}
+
+void Arsenal::fire_pistols() {
+    for (const float side : {1.f, -1.f}) {
+        const Vec2 muzzle = owner.position() + along(owner.direction_aim + side * 90, pistol_offset);
+        owner.scene().create<Bullet>(muzzle, Weapon::pistols).aim(owner.direction_aim - side * toe_in);
+    }
+    gun_flash = GunFlash::twin;
+    owner.sounds().play(Sound::snd_gun);
+    slow_gate_open = false;
+    reload.start(pistols.reload_frames);
+}
+
+void Arsenal::fire_rifle() {
+    fire_from_centre(Weapon::ak, rifle.spread);
+    owner.sounds().play(Sound::snd_mini_gun);
+    fast_gate_open = false;
+    reload.start(rifle.reload_frames);
+}
+
+void Arsenal::fire_shotgun() {
+    for (int pellet = 0; pellet < pellets; ++pellet) fire_from_centre(Weapon::shotgun, shotgun.spread);
+    owner.sounds().play(Sound::snd_shoty);
+    slow_gate_open = fast_gate_open = false;
+    reload.start(shotgun.reload_frames);
+}
+
+void Arsenal::fire_smg() {
+    fire_smg_bullet();
+    second_of_burst.start(2);
+    third_of_burst.start(4);
+    owner.sounds().play(owner.random().chance(0.5) ? Sound::snd_smg : Sound::snd_smg_2);
+    fast_gate_open = false;
+    reload.start(smg.reload_frames);
+}
+
+void Arsenal::fire_smg_bullet() { fire_from_centre(Weapon::smg, smg.spread); }
+
+void Arsenal::fire_from_centre(Weapon weapon, float spread) {
+    const float heading = owner.direction_aim + toe_in + owner.random().spread(spread);
+    owner.scene().create<Bullet>(owner.position(), weapon).aim(heading);
+    gun_flash = GunFlash::single;
+}
+
+}  // namespace quorvash
