@@ -9,6 +9,7 @@ namespace {
 
 /// The texture's own opacity is uneven, so the alpha test cuts a ragged line on the way down to this.
 constexpr Colour frayed = white.faded(0.48);
+constexpr float fray_width = 8;
 
 /// The floors round a piece.
 class Surroundings {
@@ -54,7 +55,7 @@ private:
 
 void Fringe::add_floor_to_model(Mesh& mesh) const {
     const std::size_t first = mesh.size();
-    const Vec2 squares = glm::max(glm::round(scale()), 1.f);
+    const Vec2 squares = glm::max(glm::round(area().size() / fray_width), 1.f);
     const Vec2 square = area().size() / squares;
     for (int row = 0; row < squares.y; ++row) {
         for (int column = 0; column < squares.x; ++column) {

@@ -69,8 +69,8 @@ void street(Yard yard) {
 
 void farm(Yard yard) {
     yard.cover("dirt", {256, 128, 640, 384});
-    yard.cover("grass_edge", {256, 128, 640, 144});
-    yard.cover("grass_edge", {256, 144, 272, 384});
+    yard.cover("grass_edge", {248, 120, 640, 136});
+    yard.cover("grass_edge", {248, 136, 264, 384});
     yard.row({70, 70}, 80, {"bush", "bush_red_fruit", "bush_yellow_flower", "big_leaves", "mushrooms"});
     yard.row({80, 280}, 100, {"tree", "tree"});
     yard.row({70, 160}, 30, {"toll_grass", "toll_grass", "toll_grass"});
@@ -91,8 +91,9 @@ void beach(Yard yard) {
 
 void snow(Yard yard) {
     yard.cover("road", {0, 128, 384, 256});
-    yard.cover("snow_edge", {0, 128, 384, 144});
-    yard.cover("snow_edge", {0, 240, 384, 256});
+    yard.cover("snow_edge", {0, 120, 392, 136});
+    yard.cover("snow_edge", {0, 248, 392, 264});
+    yard.cover("snow_edge", {376, 136, 392, 248});
     yard.cover("rock", {448, 32, 640, 288});
     yard.cover("hoz_rock_wall", {432, 288, 640, 304});
     yard.cover("ver_rock_wall", {432, 128, 448, 304});

@@ -10,39 +10,65 @@ namespace {
 
 constexpr std::array weather_names{"midday", "fog", "night"};
 constexpr int frames_to_catch_fire = 30;
+constexpr int pad = 0;
 
-enum class Seen { fixed, turning, split };
-
-void enter_showground(Driver& driver, Weather weather, Seen seen) {
+void enter_showground(Driver& driver, Weather weather, bool coop = false) {
     constexpr SceneId level = SceneId::onslaught_facility;
     driver.stand_ins[level] = showground();
     driver.launch_at(SceneId::main_menu);
-    driver.state().play.weather_selected = driver.state().play.weather = weather;
-    driver.state().play.coop = seen == Seen::split;
+    State& state = driver.state();
+    state.play.weather_selected = state.play.weather = weather;
+    state.play.coop = coop;
+    if (coop) {
+        driver.platform.input.plug_pad(pad);
+        state.devices.gp_1 = Devices::keyboard_and_mouse;
+        state.devices.gp_2 = pad;
+    }
     driver.jump_to(level).tap(Key::escape);
 }
 
-void visit(Driver& driver, const ShowgroundYard& yard) {
-    driver.state().level.players[0]->move_to(yard.centre);
+void visit(Driver& driver, const ShowgroundYard& yard, int player = 0) {
+    driver.state().level.players.at(player)->move_to(yard.centre);
     driver.run(frames_to_catch_fire);
+}
+
+/// A player who aims with a pad takes the camera round with him.
+void turn_with_pad(Driver& driver) {
+    constexpr int turning_frames = 10;
+    driver.push(pad, PadControl::axis_rh, 1).run(turning_frames).push(pad, PadControl::axis_rh, 0);
+}
+
+void add_weather(Gallery& gallery, Weather weather) {
+    const auto name = [&](std::string_view view) {
+        return fmt::format("world/{}_{}", weather_names.at(static_cast<int>(weather)), view);
+    };
+    for (const ShowgroundYard& yard : showground_yards) {
+        gallery.photograph(name(yard.name), [&](Driver& driver) {
+            enter_showground(driver, weather);
+            visit(driver, yard);
+        });
+    }
+    gallery.photograph(name("turning"), [&](Driver& driver) {
+        driver.platform.input.plug_pad(pad);
+        enter_showground(driver, weather);
+        turn_with_pad(driver);
+        visit(driver, showground_yards[0]);
+    });
+    gallery.photograph(name("split"), [&](Driver& driver) {
+        enter_showground(driver, weather, /*coop=*/true);
+        turn_with_pad(driver);
+        visit(driver, showground_yards[1], 1);
+    });
 }
 
 }  // namespace
 
 void add_world(Gallery& gallery) {
     gallery.photograph("world/plan", [](Driver& driver) {
-        enter_showground(driver, Weather::midday, Seen::fixed);
+        enter_showground(driver, Weather::midday);
         pose_as_plan(driver);
     });
-    for (const Weather weather : weathers) {
-        const std::string_view weather_name = weather_names.at(static_cast<int>(weather));
-        for (const ShowgroundYard& yard : showground_yards) {
-            gallery.photograph(fmt::format("world/{}_{}", weather_name, yard.name), [&](Driver& driver) {
-                enter_showground(driver, weather, Seen::fixed);
-                visit(driver, yard);
-            });
-        }
-    }
+    for (const Weather weather : weathers) add_weather(gallery, weather);
 }
 
 }  // namespace quorvash
