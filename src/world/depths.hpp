@@ -11,6 +11,7 @@ constexpr float floor_trim = 15;  ///< Edges and pads: they have holes that the 
 constexpr float litter = 12;      ///< Towels, paper, tufts of grass.
 constexpr float props = 10;
 constexpr float water = 5;
+constexpr float jetties = 4;  ///< They cover the water by coming after it, and so hide nothing that lies on them.
 
 // Flat sprites also lie this much lower than their own height, so these stay close to 0.
 constexpr float decals = 0.4;

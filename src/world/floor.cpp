@@ -46,7 +46,7 @@ void Floor::on_create() {
         all_areas.push_back(piece.area());
         const float top = piece.height();
         if (kind.layer == plateau) add_sides(cliffs, piece.area(), top, Vec3{piece.area().size(), top} / *kind.repeat);
-        hides_things |= kind.layer == plateau || top == jetty_height;
+        if (top == jetty_height) depth = depths::jetties;
     }
     // Most cliffs are under a neighbour's top, and cost nothing when they come after it.
     tops.insert(tops.end(), cliffs.begin(), cliffs.end());
@@ -68,7 +68,7 @@ void Floor::add_floor_to_model(Mesh& mesh) const {
 
 void Floor::draw(Canvas& canvas) const {
     // A floor that leaves no depth cannot fight with what lies flat on it.
-    const auto tiled = canvas.with({.repeat = true, .depth_write = hides_things});
+    const auto tiled = canvas.with({.repeat = true, .depth_write = kind.layer == plateau});
     // The wires of a grating are too fine to cut out cleanly. It comes after the actors, so it can blend.
     const auto blended = canvas.with({.alpha_test = kind.layer == grating ? std::optional{1} : std::nullopt});
     canvas.model(merged, {kind.texture, frame_in_view(canvas.view())});

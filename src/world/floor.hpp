@@ -30,7 +30,6 @@ protected:
 private:
     Model merged;
     std::vector<Rect> merged_areas;
-    bool hides_things = false;
 };
 
 /// The main floor, whose sheen moves as the view's player walks.

@@ -111,7 +111,8 @@ TEST(Floors, WoodRisesAboveTheWaterThatItMeets) {
         plot.place(neighbour, offset);
         const auto wood = plot.start().drawn(Image::txt_wood_floor).at(0);
         EXPECT_EQ(wood.triangles.at(0).position.z, height);
-        EXPECT_EQ(wood.material.depth_write, height > 0);
+        EXPECT_FALSE(wood.material.depth_write) << "it would hide the corpses and health packs on it";
+        EXPECT_EQ(plot.platform.renderer.draws.back().texture == wood.texture, height > 0);
         EXPECT_EQ(plot.scene.first<WoodFloor>()->z, height);
     }
 }

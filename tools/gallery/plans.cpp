@@ -5,6 +5,12 @@
 #include "gallery/daylight.hpp"
 #include "gallery/gallery.hpp"
 #include "gallery/subjects.hpp"
+#include "gameplay/enemies/par_enemy.hpp"
+#include "gameplay/items/gun_pickup.hpp"
+#include "gameplay/items/health_pack.hpp"
+#include "gameplay/items/pickup_spawner.hpp"
+#include "gameplay/items/powerups.hpp"
+#include "gameplay/player/player.hpp"
 #include "world/depths.hpp"
 #include "world/invisible_wall.hpp"
 
@@ -38,7 +44,8 @@ public:
     }
 };
 
-/// What the level does not show: its invisible walls in pink, and the numbers of its columns and rows of cells.
+/// Invisible walls in pink, the numbers of the columns and rows of cells, and a frame round whatever a tree could hide:
+/// the player in white, enemies in red, weapons and pickup spawners in blue, health in green and the skull in gold.
 class PlanNotes final : public Object {
 public:
     void on_create() override { depth = depths::hud; }
@@ -48,11 +55,31 @@ public:
         for (const InvisibleWall& wall : scene().all<InvisibleWall>()) {
             canvas.rectangle(wall.bounds(), {255, 0, 200, 70});
         }
+        frame_all<ParEnemy>(canvas, red);
+        frame_all<GunPickup>(canvas, blue_note);
+        frame_all<PickupSpawner>(canvas, blue_note);
+        frame_all<HealthPack>(canvas, {0, 255, 60});
+        frame_all<GoldSkull>(canvas, {255, 210, 0});
+        frame_all<Player>(canvas, white);
         draw_ruler(canvas, {1, 0});
         draw_ruler(canvas, {0, 1});
     }
 
 private:
+    static constexpr Colour blue_note{0, 170, 255};
+
+    template <class T>
+    void frame_all(Canvas& canvas, Colour colour) const {
+        constexpr float side = 38;
+        constexpr float line = 2.5;
+        for (const T& object : scene().all<T>()) {
+            for (const float half : {-side / 2, side / 2}) {
+                canvas.rectangle(Rect::around(object.position() + Vec2{half, 0}, {line, side + line}), colour);
+                canvas.rectangle(Rect::around(object.position() + Vec2{0, half}, {side + line, line}), colour);
+            }
+        }
+    }
+
     void draw_ruler(Canvas& canvas, Vec2 way) const {
         const Vec2 outward = way - 1.f;
         for (int index = 0; index * cell < glm::dot(scene().size, way); index += cells_between_marks) {

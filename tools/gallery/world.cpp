@@ -30,11 +30,17 @@ void enter_showground(Driver& driver, Weather weather, bool coop = false) {
 void visit(Driver& driver, const ShowgroundYard& yard, int player = 0) {
     driver.state().level.players.at(player)->move_to(yard.centre);
     driver.run(frames_to_catch_fire);
+    // Enemies near and far, to show what the weather hides.
+    for (const float distance : {70.f, 150.f, 230.f, 300.f}) {
+        driver.scene().create("zombie", yard.centre - Vec2{distance, 0});
+    }
+    driver.run();
 }
 
 /// A player who aims with a pad takes the camera round with him.
 void turn_with_pad(Driver& driver) {
     constexpr int turning_frames = 10;
+    driver.tap(pad, PadControl::stick_l);
     driver.push(pad, PadControl::axis_rh, 1).run(turning_frames).push(pad, PadControl::axis_rh, 0);
 }
 

@@ -43,8 +43,8 @@ constexpr Sound level_sounds[]{snd_zombies_1,
                                snd_turret};
 
 constexpr Colour midday_ambient{40, 40, 40};
-constexpr Colour fog_ambient{90, 94, 98};
-constexpr Colour night_ambient{26, 30, 46};
+constexpr Colour fog_ambient{44, 50, 56};
+constexpr Colour night_ambient{15, 19, 36};
 constexpr Colour night_light{187, 187, 187};
 
 /// A wider view sees somewhat more to the sides and somewhat less ahead, so that no shape of window is best.
