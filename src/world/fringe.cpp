@@ -8,8 +8,14 @@ namespace quorvash {
 namespace {
 
 /// The texture's own opacity is uneven, so the alpha test cuts a ragged line on the way down to this.
-constexpr Colour frayed = white.faded(0.48);
+constexpr Colour frayed = white.faded(0.45);
 constexpr float fray_width = 8;
+
+/// How far the edge creeps out: waves of unrelated lengths, so that no stretch of it repeats another.
+float drift_at(Vec2 point) {
+    const float way = point.x + 1.17f * point.y;
+    return 7 + 3 * std::sin(way / 29) + 2.2f * std::sin(way / 11.3f) + 1.4f * std::sin(way / 4.7f);
+}
 
 /// The floors round a piece.
 class Surroundings {
@@ -24,11 +30,14 @@ public:
         }
     }
 
-    bool borders_on_other_ground(Vec2 corner) const {
-        return std::ranges::any_of(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, [&](Vec2 way) {
+    /// From a corner toward the other ground that it borders on, if it does.
+    std::optional<Vec2> way_out(Vec2 corner) const {
+        std::optional<Vec2> sum;
+        for (const Vec2 way : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
             const FloorKind* kind = topmost_at(corner + way * probe);
-            return kind && kind != &fringe && kind->name != fringe.fringe_of;
-        });
+            if (kind && kind != &fringe && kind->name != fringe.fringe_of) sum = sum.value_or(Vec2{}) + way / 2.f;
+        }
+        return sum;
     }
 
 private:
@@ -65,8 +74,11 @@ void Fringe::add_floor_to_model(Mesh& mesh) const {
 
     const Surroundings surroundings{*this};
     for (Vertex& vertex : std::span{mesh}.subspan(first)) {
+        if (const auto way = surroundings.way_out(vertex.position)) {
+            vertex.position += Vec3{*way * drift_at(vertex.position), 0};
+            vertex.colour = frayed;
+        }
         vertex.uv = Vec2{vertex.position} / *kind.repeat;
-        if (surroundings.borders_on_other_ground(vertex.position)) vertex.colour = frayed;
     }
 }
 

@@ -75,7 +75,7 @@ TEST(Floors, FringeIsWholeAgainstItsOwnGroundAndFraysOverAnother) {
     const Mesh fringe = plot.start().drawn(Image::txt_snow_edge).at(0).triangles;
 
     EXPECT_EQ(vertex_at(fringe, {0, 0}).colour, white);
-    EXPECT_LT(vertex_at(fringe, {0, 16}).colour.a, 128);
+    EXPECT_LT(vertex_at(fringe, {0, 32}).colour.a, 128);
 }
 
 TEST(Floors, MainFloorShimmersWithTheWalkOfEachViewsOwnPlayer) {

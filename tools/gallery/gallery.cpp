@@ -40,7 +40,12 @@ Picture Gallery::snapshot(Driver& driver) {
 
 void enter(Driver& driver, SceneId scene) {
     driver.launch_at(scene);
-    if (is_level(scene) && driver.scene().paused) driver.tap(Key::escape);
+    if (is_level(scene)) leave_briefing(driver);
+}
+
+void leave_briefing(Driver& driver) {
+    constexpr Vec2 ahead_of_player{0.6, 0.35};
+    driver.tap(Key::escape).point_at(driver.scene().views.size * ahead_of_player).run();
 }
 
 std::vector<SceneId> all_scenes() {

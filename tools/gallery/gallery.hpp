@@ -39,6 +39,7 @@ private:
 
 /// Launches the game at a scene; a level is played to just after its briefing.
 void enter(Driver& driver, SceneId scene);
+void leave_briefing(Driver& driver);
 
 std::vector<SceneId> all_scenes();
 std::vector<SceneId> all_levels();

@@ -44,8 +44,9 @@ public:
     }
 };
 
-/// Invisible walls in pink, the numbers of the columns and rows of cells, and a frame round whatever a tree could hide:
-/// the player in white, enemies in red, weapons and pickup spawners in blue, health in green and the skull in gold.
+/// Invisible walls in pink, the mother's path in orange, the numbers of the columns and rows of cells, and a frame
+/// round whatever a tree could hide: the player in white, enemies in red, weapons and pickup spawners in blue, health
+/// in green and the skull in gold.
 class PlanNotes final : public Object {
 public:
     void on_create() override { depth = depths::hud; }
@@ -55,6 +56,7 @@ public:
         for (const InvisibleWall& wall : scene().all<InvisibleWall>()) {
             canvas.rectangle(wall.bounds(), {255, 0, 200, 70});
         }
+        draw_path(canvas);
         frame_all<ParEnemy>(canvas, red);
         frame_all<GunPickup>(canvas, blue_note);
         frame_all<PickupSpawner>(canvas, blue_note);
@@ -77,6 +79,14 @@ private:
                 canvas.rectangle(Rect::around(object.position() + Vec2{half, 0}, {line, side + line}), colour);
                 canvas.rectangle(Rect::around(object.position() + Vec2{0, half}, {side + line, line}), colour);
             }
+        }
+    }
+
+    void draw_path(Canvas& canvas) const {
+        constexpr int dot_spacing = 24;
+        const Path& path = scene().path();
+        for (int walked = 0; walked < path.length(); walked += dot_spacing) {
+            canvas.rectangle(Rect::around(path.at(walked).position, Vec2{5}), {255, 130, 0});
         }
     }
 

@@ -24,7 +24,7 @@ void enter_showground(Driver& driver, Weather weather, bool coop = false) {
         state.devices.gp_1 = Devices::keyboard_and_mouse;
         state.devices.gp_2 = pad;
     }
-    driver.jump_to(level).tap(Key::escape);
+    leave_briefing(driver.jump_to(level));
 }
 
 void visit(Driver& driver, const ShowgroundYard& yard, int player = 0) {
@@ -40,7 +40,7 @@ void visit(Driver& driver, const ShowgroundYard& yard, int player = 0) {
 /// A player who aims with a pad takes the camera round with him.
 void turn_with_pad(Driver& driver) {
     constexpr int turning_frames = 10;
-    driver.tap(pad, PadControl::stick_l);
+    driver.tap(pad, PadControl::shoulder_r);
     driver.push(pad, PadControl::axis_rh, 1).run(turning_frames).push(pad, PadControl::axis_rh, 0);
 }
 
