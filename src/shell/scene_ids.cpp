@@ -25,6 +25,14 @@ constexpr Series series_of(GameMode mode) {
 
 }  // namespace
 
+std::vector<SceneId> all_levels() {
+    std::vector<SceneId> scenes;
+    for (int index = 0; index < scene_count; ++index) {
+        if (is_level(SceneId{index})) scenes.push_back(SceneId{index});
+    }
+    return scenes;
+}
+
 SceneId level_scene(const LevelKind& level) {
     if (level.survival_mode) return SceneId::survival_desert;
     return SceneId{static_cast<int>(series_of(level.game_mode).first) + level.map - 1};

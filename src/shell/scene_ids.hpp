@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/layout.hpp"
 #include "shell/modes.hpp"
@@ -34,6 +35,7 @@ struct LevelKind {
 
 constexpr bool is_level(SceneId scene) { return scene >= SceneId::mission_facility; }
 
+std::vector<SceneId> all_levels();
 SceneId level_scene(const LevelKind& level);
 LevelKind level_kind(SceneId level);
 

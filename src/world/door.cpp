@@ -19,6 +19,7 @@ constexpr int plate_frame = 5;
 
 void Door::on_create() {
     depth = depths::props;
+    direction = angle();
     set_shape(Shape::box(Vec2{2 * leaf_width}));
 }
 

@@ -40,6 +40,11 @@ void Water::on_create() {
 
 WaterEdge::WaterEdge() : WaterSurface{Image::txt_water_edge} {}
 
+void WaterEdge::on_create() {
+    direction = angle();
+    set_angle(0);
+}
+
 void WaterEdge::on_scene_start() {
     Mesh mesh;
     for (WaterEdge& piece : scene().all<WaterEdge>()) {

@@ -28,11 +28,12 @@ public:
     void on_create() override;
 };
 
-/// Surf, with the land on the side that its direction points to.
+/// Surf, with the land on the side that its direction points to. A placed angle only gives it that direction.
 class WaterEdge final : public WaterSurface {
 public:
     WaterEdge();
 
+    void on_create() override;
     /// Edges merge this late so that every one has its direction, and the wooden floors have found them.
     void on_scene_start() override;
 

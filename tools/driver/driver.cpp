@@ -26,6 +26,7 @@ Driver& Driver::launch() {
                            files()};
     Blueprint blueprint = game_data().blueprint();
     blueprint.layout_of = [this](SceneId id) {
+        if (variant && is_level(id)) state().play.room_randomizer = *variant;
         return stand_ins.contains(id) ? stand_ins[id] : game_data().layout_of(id);
     };
     running_game.reset();

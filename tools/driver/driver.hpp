@@ -24,6 +24,8 @@ public:
     Files* real_files = nullptr;
     /// Scenes to play in place of the game's own.
     std::map<SceneId, Layout> stand_ins;
+    /// The layout variant of every mission, in place of the one drawn.
+    std::optional<int> variant;
 
     /// Starts the game, or starts it again with the files as they are.
     Driver& launch();

@@ -54,10 +54,4 @@ std::vector<SceneId> all_scenes() {
     return scenes;
 }
 
-std::vector<SceneId> all_levels() {
-    std::vector<SceneId> levels = all_scenes();
-    std::erase_if(levels, std::not_fn(is_level));
-    return levels;
-}
-
 }  // namespace quorvash

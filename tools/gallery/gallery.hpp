@@ -42,6 +42,4 @@ void enter(Driver& driver, SceneId scene);
 void leave_briefing(Driver& driver);
 
 std::vector<SceneId> all_scenes();
-std::vector<SceneId> all_levels();
-
 }  // namespace quorvash
