@@ -2,6 +2,11 @@
 
 namespace quorvash {
 
+Arena& Arena::set_in(const Layout& scenery, Vec2 spot) {
+    for (const Placement& piece : scenery.placed) layout.placed.emplace_back(piece).position += centre - spot;
+    return *this;
+}
+
 Placement& Arena::place(std::string_view type, Vec2 offset) {
     return layout.placed.emplace_back(Placement{game_data().types.factory(type), centre + offset});
 }
@@ -12,21 +17,29 @@ Arena& Arena::with_partner() {
     return *this;
 }
 
-Arena& Arena::begin(SceneId level) {
-    if (level_kind(level).game_mode == GameMode::missions) place("zombie_bomb", -centre);
+Arena& Arena::stand_in_for(SceneId level) {
     for (const char* type : {"player", "cam", "hud", "pause_overlay"}) place(type, {});
     layout.path =
         Path{{centre + Vec2{-200, -200}, centre + Vec2{200, -200}, centre + Vec2{0, 200}, centre + Vec2{-200, -200}}};
     stand_ins[level] = layout;
+    return *this;
+}
 
-    launch_at(SceneId::main_menu);
-    state().play.weather_selected = state().play.weather = Weather::midday;
+Arena& Arena::brief(SceneId level) {
+    if (level_kind(level).game_mode == GameMode::missions) place("zombie_bomb", -centre);
+    stand_in_for(level).launch_at(SceneId::main_menu, language);
+    state().play.weather_selected = state().play.weather = weather;
     state().play.coop = coop;
     if (coop) {
         state().devices.gp_1 = Devices::keyboard_and_mouse;
         state().devices.gp_2 = 0;
     }
-    jump_to(level).hold(Key::escape).hold(Key::escape, false).run();
+    jump_to(level);
+    return *this;
+}
+
+Arena& Arena::begin(SceneId level) {
+    brief(level).hold(Key::escape).hold(Key::escape, false).run();
     return aim(0);
 }
 

@@ -13,12 +13,22 @@ public:
 
     using Driver::Driver;
 
+    // To change before `begin`.
+    Language language = Language::english;
+    Weather weather = Weather::midday;
+
+    /// Before `begin`: puts scenery under the arena, with this spot of it under the player.
+    Arena& set_in(const Layout& scenery, Vec2 spot);
     /// Before `begin`: places something, this far from the player.
     Placement& place(std::string_view type, Vec2 offset);
     /// Before `begin`: player 2 joins on the pad in slot 0, and player 1 keeps the keyboard.
     Arena& with_partner();
 
-    /// Plays the arena as this level, past its briefing. A mission has a cocoon in a far corner, so that it goes on.
+    /// Makes the arena stand in for this level, for the menus to lead to.
+    Arena& stand_in_for(SceneId level);
+    /// Opens the arena as this level, at its briefing. A mission has a cocoon in a far corner, so that it goes on.
+    Arena& brief(SceneId level);
+    /// The same, and past the briefing.
     Arena& begin(SceneId level = SceneId::onslaught_facility);
 
     Player& player(int index = 0) { return *hud().player(index); }

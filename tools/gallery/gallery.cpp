@@ -7,21 +7,21 @@ namespace quorvash {
 Gallery::Gallery(std::filesystem::path folder, std::string filter)
     : folder{std::move(folder)}, filter{std::move(filter)}, display{game_data().content, Machine{}.window} {}
 
-void Gallery::photograph(const std::string& name, const std::function<void(Driver&)>& pose, const Machine& machine) {
-    const auto posed = [&](Driver& driver) {
+void Gallery::photograph(const std::string& name, const std::function<void(Arena&)>& pose, const Machine& machine) {
+    const auto posed = [&](Arena& driver) {
         pose(driver);
         return snapshot(driver);
     };
     compose(name, posed, machine);
 }
 
-void Gallery::compose(const std::string& name, const std::function<Picture(Driver&)>& make, const Machine& machine) {
+void Gallery::compose(const std::string& name, const std::function<Picture(Arena&)>& make, const Machine& machine) {
     if (name.find(filter) == std::string::npos) return;
     const std::filesystem::path file = folder / (name + ".png");
     try {
         std::filesystem::remove(file);  // An old picture must not pass for one that failed.
         std::filesystem::create_directories(file.parent_path());
-        Driver driver{machine.os};
+        Arena driver{machine.os};
         driver.real_renderer = &display.renderer();
         driver.platform.window.pixels = machine.window;
         make(driver).save_png(file);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "driver/driver.hpp"
+#include "driver/arena.hpp"
 #include "platform/desktop/offscreen_display.hpp"
 
 namespace quorvash {
@@ -13,16 +13,16 @@ struct Machine {
     Os os = Os::gnu_linux;
 };
 
-/// Pictures of the real game through the real renderer. A picture's name is "folder/name", and each gets a Driver of
+/// Pictures of the real game through the real renderer. A picture's name is "folder/name", and each gets a driver of
 /// its own, not yet launched. One that the filter leaves out costs nothing; one that throws is reported.
 class Gallery {
 public:
     Gallery(std::filesystem::path folder, std::string filter);
 
     /// Saves what the window shows after `pose`.
-    void photograph(const std::string& name, const std::function<void(Driver&)>& pose, const Machine& machine = {});
+    void photograph(const std::string& name, const std::function<void(Arena&)>& pose, const Machine& machine = {});
     /// Saves a picture that `make` puts together from snapshots.
-    void compose(const std::string& name, const std::function<Picture(Driver&)>& make, const Machine& machine = {});
+    void compose(const std::string& name, const std::function<Picture(Arena&)>& make, const Machine& machine = {});
     /// Draws a frame, at the size that the driver's window has now.
     Picture snapshot(Driver& driver);
 

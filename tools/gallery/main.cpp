@@ -18,6 +18,9 @@ int main(int argc, char** argv) try {
     add_plans(gallery);
     add_tours(gallery);
     add_world(gallery);
+    add_fight(gallery);
+    add_overlay(gallery);
+    add_results(gallery);
 
     fmt::print("{} made, {} failed\n", gallery.made(), gallery.failed());
     return gallery.failed() == 0 && gallery.made() > 0 ? 0 : 1;

@@ -109,7 +109,7 @@ void desert(Yard yard) {
 
 }  // namespace
 
-Layout showground() {
+Layout showground_scenery() {
     Layout layout{.size = yard_size * Vec2{2, 3}};
     indoors({layout, showground_yards[0], "floor_tile"});
     street({layout, showground_yards[1], "cement"});
@@ -117,6 +117,11 @@ Layout showground() {
     beach({layout, showground_yards[3], "sand"});
     snow({layout, showground_yards[4], "snow"});
     desert({layout, showground_yards[5], "sand"});
+    return layout;
+}
+
+Layout showground() {
+    Layout layout = showground_scenery();
     for (const std::string_view type : {"player", "cam", "hud", "pause_overlay"}) {
         layout.placed.push_back({game_data().types.factory(type), showground_yards[0].centre});
     }

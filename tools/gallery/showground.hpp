@@ -12,6 +12,8 @@ struct ShowgroundYard {
     Vec2 centre;
 };
 
+inline constexpr std::array weather_names{"midday", "fog", "night"};
+
 /// Each fills a view.
 inline constexpr std::array<ShowgroundYard, 6> showground_yards{{
     {"indoors", {320, 192}},
@@ -22,7 +24,9 @@ inline constexpr std::array<ShowgroundYard, 6> showground_yards{{
     {"desert", {960, 960}},
 }};
 
-/// A level with every floor, wall and prop.
+/// Every floor, wall and prop.
+Layout showground_scenery();
+/// The same as a level.
 Layout showground();
 
 }  // namespace quorvash

@@ -16,5 +16,11 @@ void add_plans(Gallery& gallery);
 void add_tours(Gallery& gallery);
 /// world/: every floor, wall and prop, in each weather and through each camera.
 void add_world(Gallery& gallery);
+/// fight/: every enemy, weapon, effect and item, and the display over them.
+void add_fight(Gallery& gallery);
+/// overlay/: the briefing, the pause menu, their pages and the banners.
+void add_overlay(Gallery& gallery);
+/// results/: the results screen after each way in which a level ends.
+void add_results(Gallery& gallery);
 
 }  // namespace quorvash

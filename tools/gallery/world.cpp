@@ -8,7 +8,6 @@
 namespace quorvash {
 namespace {
 
-constexpr std::array weather_names{"midday", "fog", "night"};
 constexpr int frames_to_catch_fire = 30;
 constexpr int pad = 0;
 
