@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
 
     Gallery gallery{argv[1], argc == 3 ? argv[2] : ""};
     add_scenes(gallery);
+    add_menus(gallery);
     add_props(gallery);
     add_plans(gallery);
     add_tours(gallery);

@@ -8,6 +8,8 @@ class Gallery;
 
 /// scenes/: every scene as it opens.
 void add_scenes(Gallery& gallery);
+/// menus_*/: the front end in both languages, on other machines and with other saves.
+void add_menus(Gallery& gallery);
 /// props/: every model, from above and from the side.
 void add_props(Gallery& gallery);
 /// plans/: every level, whole.
