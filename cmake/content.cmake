@@ -19,7 +19,7 @@ function(copy_font face package)
     endif()
 endfunction()
 
-copy_font(Apropal-Bold.otf fonts-apropal)
+copy_font(BebasNeue-Bold.otf fonts-bebas-neue)
 copy_font(GemunuLibre-ExtraBold.otf fonts-gemunu-libre)
 copy_font(RobotoCondensed-Medium.ttf fonts-roboto-unhinted)
 

@@ -1,7 +1,8 @@
 """The wall behind every menu, and the blood that flickers over it.
 
 The wall is drawn twice, one copy larger, so the dead are shadows: doubled, they read as cast by two lamps. A wide
-window shows only the rows from about 80 to 400, and black text may lie anywhere but the sides and the very bottom.
+window shows only the rows from about 80 to 400. Black text may lie anywhere but the sides, so the shadows thin out
+towards the middle.
 """
 
 import numpy as np
@@ -50,7 +51,7 @@ def blood(wall):
     wall.solid(wet * 0.95, blend("#b31a12", "#650907", clotted), 0.7, gloss=0.12)
 
 
-def shadows(wall):
+def shadows(wall, strength):
     def figure(x, y, scale, turn=0, **pose):
         return arranged(walker(**pose), x, y, scale, turn, mirrored=x > 320)
 
@@ -62,7 +63,7 @@ def shadows(wall):
                figure(566, 366, 0.4, 4, near=(5, -12, 5), far=(60, 40, 50), hair=12), figure(508, 420, 0.28, nod=-15),
                figure(205, 440, 0.3, nod=25), figure(440, 442, 0.3, -8, far=(-50, -70, -60))]
     groping = hands([(186, 386, 0.3, -74, 16, 1), (240, 398, 0.26, -98, 12, 1.2), (420, 396, 0.28, -82, 20, 1)])
-    wall.stain(wall.blur(wall.mask("".join(map(outline, distant)) + groping), 0.7) * 0.42, "#6f6450")
+    wall.stain(wall.blur(wall.mask("".join(map(outline, distant)) + groping), 0.7) * 0.42 * strength, "#6f6450")
 
     close = [figure(-4, 362, 0.84, -3, near=(78, 42, 48), far=(52, 4, 14), nod=-6),
              figure(648, 378, 0.8, -2, near=(80, 56, 62), far=(44, 2, -14), nod=4, hair=14)]
@@ -71,8 +72,8 @@ def shadows(wall):
     crowd = "".join(outline(figure(x, 512 + x % 23, 0.52, nod=x % 40 - 25, near=(80, 80, 80), far=(70, 70, 70)))
                     for x in (40, 105, 170, 235, 410, 470, 535, 600)) + oval(320, 490, 420, 26)
     dark = wall.blur(wall.mask("".join(map(outline, close)) + reaching + crowd), 0.3)
-    wall.stain(wall.blur(dark, 7) * 0.3, "#6a4a34")
-    wall.paint(dark * 0.95, blend("#1b1311", "#3c1712", ramp(wall.noise(50), -1, 2.5)))
+    wall.stain(wall.blur(dark, 7) * 0.3 * strength, "#6a4a34")
+    wall.paint(dark * 0.95 * strength, blend("#1b1311", "#3c1712", ramp(wall.noise(50), -1, 2.5)))
     eyes = wall.mask("".join(piece.shape for pieces in close for piece in pieces if piece.material == "eye"))
     wall.paint(wall.blur(eyes, 2.5) * 2, "#d21c0c")
     wall.paint(eyes, "#ffb04a")
@@ -84,8 +85,9 @@ def backdrop(path):
     edges = ramp(np.hypot(across, down * np.where(down > 0, 0.95, 0.3)), 0.4, 1.25)
     plaster(wall, edges * (1 - 0.7 * ramp(wall.x, 320, 480) * ramp(wall.y, 190, 110)))
     blood(wall)
-    wall.stain(ramp(wall.y + 60 * across**2, 372, 480) * 0.75, "#a3402a")
-    shadows(wall)
+    strength = 0.3 + 0.7 * ramp(across, 0.66, 0.92)
+    wall.stain(ramp(wall.y + 60 * across**2, 372, 480) * 0.75 * strength, "#a3402a")
+    shadows(wall, strength)
     save(path, wall.image())
 
 

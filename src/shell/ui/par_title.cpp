@@ -9,6 +9,7 @@ namespace {
 constexpr int flicker_frames = 4;
 /// How much of the backdrop's height each unit of `heart_scale` adds on every side.
 constexpr float pulse_share = 0.015;
+constexpr float title_gap = 10;
 
 }  // namespace
 
@@ -41,9 +42,7 @@ void ParTitle::draw(Canvas& canvas) const {
                       {.angle = random.heading(), .colour = white.faded(0.75)});
     }
 
-    canvas.text(menu_title, {middle(), overscan().y}, {.font = Font::fnt_header, .align = Align::centre});
-    // The scenes before the main menu are the ones in which no slot is in use yet.
-    if (scene().id() >= SceneId::main_menu) draw_save_file_label(canvas);
+    draw_heading(canvas);
 }
 
 void ParTitle::on_flicker() {
@@ -57,18 +56,28 @@ void ParTitle::fit_to_window() {
     last_window = game().platform().window.size();
 }
 
-void ParTitle::draw_save_file_label(Canvas& canvas) const {
-    const Slots& slots = state().slots;
+void ParTitle::draw_heading(Canvas& canvas) const {
+    const std::string label = save_file_label();
+    const TextStyle label_style{.font = Font::fnt_text, .align = Align::right, .line_spacing = 40};
     const Vec2 corner{scene().size.x - overscan().x, overscan().y};
-    const TextStyle style{.font = Font::fnt_text, .align = Align::right};
-    if (!state().play.coop) {
-        canvas.text(localised({"Save File: ", "Archivo: "}) + slots.user_name, corner, style);
-        return;
-    }
-    canvas.text(localised({"Player 1: ", "Jugador 1: "}) + slots.user_name_file, corner, style);
-    canvas.text(slots.user_p2 ? localised({"Player 2: ", "Jugador 2: "}) + slots.user_name_p2_file
-                              : localised({"Player 2: guest", "Jugador 2: huésped"}),
-                corner + Vec2{0, 20}, style);
+    canvas.text(label, corner, label_style);
+    if (menu_title.empty()) return;
+
+    // On a narrow screen a long title shrinks to clear a long name.
+    const float room = 2 * (corner.x - text_width(label_style.font, label) * label_style.scale - title_gap - middle());
+    TextStyle title_style{.font = Font::fnt_header, .align = Align::centre};
+    title_style.scale = std::min(title_style.scale, room / text_width(title_style.font, menu_title));
+    canvas.text(menu_title, {middle(), overscan().y}, title_style);
+}
+
+std::string ParTitle::save_file_label() const {
+    // The scenes before the main menu are the ones in which no slot is in use yet.
+    if (scene().id() < SceneId::main_menu) return "";
+    const Slots& slots = state().slots;
+    if (!state().play.coop) return localised({"Save File: ", "Archivo: "}) + slots.user_name;
+    return localised({"Player 1: ", "Jugador 1: "}) + slots.user_name_file +
+           localised({"#Player 2: ", "#Jugador 2: "}) +
+           (slots.user_p2 ? slots.user_name_p2_file : localised({"guest", "huésped"}));
 }
 
 }  // namespace quorvash

@@ -25,7 +25,8 @@ private:
 
     void on_flicker();
     void fit_to_window();
-    void draw_save_file_label(Canvas& canvas) const;
+    void draw_heading(Canvas& canvas) const;
+    std::string save_file_label() const;
 };
 
 }  // namespace quorvash
