@@ -1,5 +1,6 @@
 #include "menus/start/language_buttons.hpp"
 
+#include "engine/graphics/canvas.hpp"
 #include "shell/game.hpp"
 
 namespace quorvash {
@@ -38,9 +39,7 @@ void BtnLanguage::activate() {
 }
 
 void BtnLanguage::draw_face(Canvas& canvas) const {
-    constexpr Vec2 half_line{0, 7};
-    draw_label(canvas, my_text, -half_line);
-    draw_label(canvas, localised(language_name), half_line);
+    canvas.text(my_text + "#" + localised(language_name), position(), label_style(small_label));
 }
 
 }  // namespace quorvash
