@@ -18,7 +18,7 @@ void complete_every_mission(Arena& arena) {
     }
 }
 
-void add_menus(Gallery& gallery) {
+void add_pause_menus(Gallery& gallery) {
     const auto add = [&](const std::string& name, const std::function<void(Arena&)>& pose, Os os = Os::gnu_linux) {
         photograph_editions(gallery, "overlay/" + name, pose, os);
     };
@@ -56,7 +56,7 @@ void add_banners(Gallery& gallery) {
 }  // namespace
 
 void add_overlay(Gallery& gallery) {
-    add_menus(gallery);
+    add_pause_menus(gallery);
     add_banners(gallery);
 }
 
