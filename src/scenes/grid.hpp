@@ -50,22 +50,27 @@ public:
     T operator[](Cell cell) const { return extent.contains(cell) ? values[index_of(cell)] : T{}; }
     void set(Cell cell, T value) { values[index_of(cell)] = value; }
     void fill(const CellRange& cells, T value) {
-        cells.within(extent).each([&](Cell cell) { set(cell, value); });
+        const auto [first, end] = cells.within(extent);
+        for (int y = first.y; y < end.y && first.x < end.x; ++y) {
+            std::fill_n(values.data() + index_of({first.x, y}), end.x - first.x, value);
+        }
     }
 
     /// Empties the grid in rectangles of one value, each as wide and then as tall as it can be.
     template <class Take>
     void take_rectangles(Take take) {
-        extent.each([&](Cell first) {
-            const T value = values[index_of(first)];
-            if (value == T{}) return;
-            const auto same = [&](Cell cell) { return (*this)[cell] == value; };
-            Cell end = first + 1;
-            while (same({end.x, first.y})) ++end.x;
-            while (CellRange{{first.x, end.y}, {end.x, end.y + 1}}.all(same)) ++end.y;
-            fill({first, end}, T{});
-            take(CellRange{first, end}, value);
-        });
+        const auto used = [](T value) { return value != T{}; };
+        const int width = extent.end.x - extent.first.x;
+        for (auto next = values.begin(); (next = std::find_if(next, values.end(), used)) != values.end();) {
+            const T value = *next;
+            const auto index = static_cast<int>(next - values.begin());
+            const Cell first = extent.first + Cell{index % width, index / width};
+            Cell size{1};
+            while (first.x + size.x < extent.end.x && next[size.x] == value) ++size.x;
+            while (first.y + size.y < extent.end.y && std::equal(next, next + size.x, next + size.y * width)) ++size.y;
+            fill({first, first + size}, T{});
+            take(CellRange{first, first + size}, value);
+        }
     }
 
 private:

@@ -24,6 +24,13 @@ Rect area_of(const CellRange& grains) {
     return Rect::at(Vec2{grains.first} * Terrain::grain, Vec2{grains.end - grains.first} * Terrain::grain);
 }
 
+template <class Visit>
+void each_on_rim(const CellRange& range, Visit visit) {
+    const auto [first, end] = range;
+    for (const int y : {first.y, end.y - 1}) CellRange{{first.x, y}, {end.x, y + 1}}.each(visit);
+    for (const int x : {first.x, end.x - 1}) CellRange{{x, first.y}, {x + 1, end.y}}.each(visit);
+}
+
 }  // namespace
 
 std::vector<Rect> tiles_of(const Rect& area, Cell count) {
@@ -45,6 +52,7 @@ Terrain::Terrain(Vec2 scene_size, std::string_view floor)
     : whole{Rect::at({}, scene_size).grown(margin)},
       floors{grains_of(whole)},
       water{floors},
+      deeps{floors},
       barriers{floors},
       gratings{floors},
       cliffs{floors} {
@@ -57,7 +65,7 @@ void Terrain::paint(std::string_view name, const Rect& area) {
         floors.fill(grains, code_of(families::floors, name));
     } else if (name == "water" || name == "deep_water") {
         water.fill(grains, true);
-        barriers.fill(grains, name == "deep_water");
+        deeps.fill(grains, name == "deep_water");
     } else if (name == "invisible_wall") {
         barriers.fill(grains, true);
     } else if (name == "cliff") {
@@ -65,7 +73,7 @@ void Terrain::paint(std::string_view name, const Rect& area) {
     } else if (name == "metal_mesh") {
         gratings.fill(grains, true);
     } else {
-        for (Layer* layer : {&water, &barriers, &gratings, &cliffs}) layer->fill(grains, false);
+        for (Layer* layer : {&water, &deeps, &gratings, &cliffs}) layer->fill(grains, false);
     }
 }
 
@@ -79,7 +87,7 @@ bool Terrain::lay_pier(const Rect& area) {
                      std::ranges::none_of(laid, [&](const LayoutRecord& tile) {
                          return tile.type == "water_edge" && tile.area().overlaps(area);
                      });
-    barriers.fill(grains_of(area), false);
+    deeps.fill(grains_of(area), false);
     laid.push_back(LayoutRecord::piece("wood_floor", area));
     return !dry;
 }
@@ -90,10 +98,12 @@ Terrain::Layer Terrain::trims() const {
     for (const std::string& name : trimmed) {
         const std::uint8_t floor = code_of(families::floors, name);
         const std::uint8_t trim = code_of(trim_types, name + "_edge");
-        CellRange{floors.range().first + 1, floors.range().end}.each([&](Cell corner) {
-            int sides = 0;
-            CellRange{corner - 1, corner + 1}.each([&](Cell at) { sides += floors[at] == floor; });
-            if (sides > 0 && sides < 4) corners.set(corner, trim);
+        Layer{floors}.take_rectangles([&](const CellRange& piece, std::uint8_t code) {
+            if (code != floor) return;
+            each_on_rim({piece.first, piece.end + 1}, [&](Cell corner) {
+                const CellRange around = CellRange{corner - 1, corner + 1}.within(floors.range());
+                if (!around.all([&](Cell at) { return floors[at] == floor; })) corners.fill({corner, corner + 1}, trim);
+            });
         });
     }
     return corners;
@@ -101,15 +111,16 @@ Terrain::Layer Terrain::trims() const {
 
 /// Only a cliff's rim can be reached or looked under, so the rest needs neither wall nor floor.
 void Terrain::settle_cliffs() {
-    cliffs.range().each([&](Cell at) {
-        if (!cliffs[at]) return;
-        const bool inner =
-            CellRange{at - 1, at + 2}.within(cliffs.range()).all([&](Cell near) { return cliffs[near]; });
-        barriers.set(at, !inner);
-        gratings.set(at, false);
-        if (!inner) return;
-        floors.set(at, 0);
-        water.set(at, false);
+    Layer{cliffs}.take_rectangles([&](const CellRange& piece, std::uint8_t) {
+        for (Layer* layer : {&floors, &water}) layer->fill({piece.first + 1, piece.end - 1}, 0);
+        for (Layer* layer : {&barriers, &gratings}) layer->fill(piece, false);
+        each_on_rim(piece, [&](Cell at) {
+            if (CellRange{at - 1, at + 2}.within(cliffs.range()).all([&](Cell near) { return cliffs[near]; })) {
+                for (Layer* layer : {&floors, &water}) layer->set(at, 0);
+            } else {
+                barriers.set(at, true);
+            }
+        });
     });
 }
 
@@ -123,6 +134,7 @@ std::vector<LayoutRecord> Terrain::pieces() && {
     const auto cut_into = [&](Layer layer, std::string_view type) { cut(std::move(layer), {&type, 1}); };
 
     cut(trims(), trim_types, Vec2{-grain / 2});
+    deeps.take_rectangles([&](const CellRange& grains, std::uint8_t) { barriers.fill(grains, true); });
     settle_cliffs();
     cut(std::move(floors), families::floors);
     cut_into(std::move(cliffs), "rock");

@@ -38,6 +38,7 @@ private:
     Rect whole;
     Layer floors;
     Layer water;
+    Layer deeps;
     Layer barriers;
     Layer gratings;
     Layer cliffs;

@@ -57,13 +57,27 @@ TEST(LevelFile, FloorsFillTheGroundWithoutOverlapping) {
     EXPECT_THAT(areas_of(level, "dirt"), ElementsAre(Rect{80, 16, 176, 112}));
 }
 
+TEST(LevelFile, CliffsAndEdgesFollowTheirOutlines) {
+    const LevelFile level = small_level(small_room, R"(
+        outside = "cliff"
+        edges = ["grass"]
+        ground = [{ paint = "dirt", cells = [2, 1, 4, 2] }])");
+    EXPECT_THAT(areas_of(level, "invisible_wall"),
+                UnorderedElementsAre(Rect{-16, -16, 272, 0}, Rect{-16, 0, 0, 144}, Rect{256, 0, 272, 144},
+                                     Rect{0, 128, 256, 144}));
+    EXPECT_THAT(areas_of(level, "grass_edge"), UnorderedElementsAre(Rect{56, 24, 168, 40}, Rect{56, 40, 72, 104},
+                                                                    Rect{152, 40, 168, 104}, Rect{72, 88, 152, 104}));
+}
+
 TEST(LevelFile, APierOpensDeepWaterAndAShoreReplacesIt) {
     const LevelFile level = small_level(small_room, R"(ground = [
+        { paint = "invisible_wall", cells = [3, 7, 3, 7] },
         { paint = "deep_water", cells = [0, 6, 11, 12] },
         { paint = "water_edge", cells = [0, 5, 11, 6], direction = 90, tiles = 5 },
         { paint = "pier", cells = [3, 5, 3, 9] }])");
     EXPECT_TRUE(covers(level, "invisible_wall", {2, 8}));
     EXPECT_FALSE(covers(level, "invisible_wall", {3, 8}));
+    EXPECT_TRUE(covers(level, "invisible_wall", {3, 7}));
     EXPECT_TRUE(covers(level, "water", {3, 8}) && covers(level, "grass", {3, 8}));
     EXPECT_FALSE(covers(level, "water", {8, 6}));
     EXPECT_EQ(std::ranges::count(level.records, 90, &LayoutRecord::direction), 5);

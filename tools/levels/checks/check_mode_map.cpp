@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/steering.hpp"
+#include "gameplay/enemies/spawner.hpp"
 #include "gameplay/items/supples.hpp"
 #include "levels/checks/survey.hpp"
 #include "world/level_object.hpp"
@@ -23,16 +24,15 @@ constexpr float detour_length = 600;
 constexpr float least_open_share = 0.8;
 
 void check_spawners(const Survey& survey, Findings& findings) {
-    const auto spawners = survey.placed("spawner");
-    for (const LayoutRecord& spawner : spawners) {
+    for (const LayoutRecord& spawner : survey.placed("spawner")) {
         if (survey.in_solid(Shape::circle(2 * spawner_clearance).moved(spawner.position))) {
             findings.fail(fmt::format("{} is within {} units of a solid", described(spawner), spawner_clearance));
         }
     }
     const auto& places = survey.reach.places();
     const auto quiet = std::ranges::find_if(places, [&](Vec2 place) {
-        return std::ranges::none_of(spawners, [&](const LayoutRecord& spawner) {
-            const float distance = glm::distance(spawner.position, place);
+        return std::ranges::none_of(survey.scene.all<Spawner>(), [&](const Spawner& spawner) {
+            const float distance = spawner.bounds().distance_to(survey.body.bounds().moved(place));
             return nearest_spawn < distance && distance < furthest_spawn;
         });
     });
