@@ -11,6 +11,7 @@
 #include "gameplay/items/pickup_spawner.hpp"
 #include "gameplay/items/powerups.hpp"
 #include "gameplay/player/player.hpp"
+#include "shell/ui/par_button.hpp"
 #include "world/depths.hpp"
 #include "world/invisible_wall.hpp"
 
@@ -107,6 +108,7 @@ void pose_as_plan(Driver& driver) {
     Scene& scene = driver.scene();
     driver.state().play.weather = Weather::midday;
     for (Object& object : scene.all<Object>()) object.visible = object.depth > depths::light_cones;
+    for (ParButton& button : scene.all<ParButton>()) button.visible = false;
     scene.create<PlanCamera>();
     scene.create<PlanNotes>();
 
