@@ -1,5 +1,7 @@
 #include "menus/menu_layouts.hpp"
 
+#include <stdexcept>
+
 #include "menus/coop/mp_setup.hpp"
 #include "menus/grid.hpp"
 #include "menus/levels/mnu_level_select.hpp"
@@ -43,7 +45,7 @@ Layout menu_layout(SceneId scene) {
         case SceneId::settings: return settings_layout();
         case SceneId::stats: return page_layout<MnuStats>();
         case SceneId::awards: return page_layout<MnuAwards>();
-        default: return page_layout<ParTitle>();
+        default: throw std::out_of_range{scene_name(scene) + " is not a menu"};
     }
 }
 

@@ -74,9 +74,9 @@ class Player:
             return [(red, green, blue) for blue, green, red, _ in struct.iter_unpack("4B", dump.read(2 * reach * 4))]
 
     def wait_for_focus(self, button):
-        def lit():
-            below_label = self.colours_across((button[0], button[1] + 9))
-            return sum(red > 235 and green > 170 and blue < 150 for red, green, blue in below_label) > 30
+        def lit():  # Only a focused button is yellow.
+            face = [rgb for down in range(4, 13) for rgb in self.colours_across((button[0], button[1] + down))]
+            return sum(red > 235 and green > 170 and blue < 150 for red, green, blue in face) > len(face) / 8
 
         self.wait_for(f"the focus at {button}", lit)
 
