@@ -46,6 +46,14 @@ LevelKind level_kind(SceneId level) {
     return {mode, static_cast<int>(level) - static_cast<int>(series_of(mode).first) + 1};
 }
 
+Weather mission_weather(int mission) {
+    using enum Weather;
+    constexpr std::array<Weather, mission_count> mission_weathers{night, midday, fog,    night, midday, fog,
+                                                                  night, midday, fog,    night, midday, midday,
+                                                                  night, midday, midday, night};
+    return mission_weathers.at(mission - 1);
+}
+
 std::string scene_name(SceneId scene) {
     if (!is_level(scene)) return front_end_names[static_cast<int>(scene)];
     const auto [mode, map, survival] = level_kind(scene);

@@ -38,6 +38,7 @@ constexpr bool is_level(SceneId scene) { return scene >= SceneId::mission_facili
 std::vector<SceneId> all_levels();
 SceneId level_scene(const LevelKind& level);
 LevelKind level_kind(SceneId level);
+Weather mission_weather(int mission);
 
 /// The enumerator's name, which is also the name of a level's file.
 std::string scene_name(SceneId scene);

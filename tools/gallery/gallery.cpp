@@ -39,8 +39,13 @@ Picture Gallery::snapshot(Driver& driver) {
 }
 
 void enter(Driver& driver, SceneId scene) {
-    driver.launch_at(scene);
-    if (is_level(scene)) leave_briefing(driver);
+    driver.launch_at(is_level(scene) ? SceneId::main_menu : scene);
+    if (!is_level(scene)) return;
+    const LevelKind level = level_kind(scene);
+    Play& play = driver.state().play;
+    play.weather = level.game_mode == GameMode::missions ? mission_weather(level.map) : Weather::midday;
+    play.weather_selected = play.weather;
+    leave_briefing(driver.jump_to(scene));
 }
 
 void leave_briefing(Driver& driver) {

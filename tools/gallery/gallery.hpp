@@ -37,7 +37,7 @@ private:
     int failures = 0;
 };
 
-/// Launches the game at a scene; a level is played to just after its briefing.
+/// Launches the game at a scene; a level is played to just after its briefing, in its mission's weather or at midday.
 void enter(Driver& driver, SceneId scene);
 void leave_briefing(Driver& driver);
 

@@ -55,7 +55,7 @@ public:
     void draw(Canvas& canvas) const override {
         const auto on_top = canvas.with({.lighting = false, .alpha_test = 1, .depth_test = false});
         for (const InvisibleWall& wall : scene().all<InvisibleWall>()) {
-            canvas.rectangle(wall.bounds(), {255, 0, 200, 70});
+            canvas.rectangle(wall.bounds(), {255, 0, 200, 40});
         }
         draw_path(canvas);
         frame_all<ParEnemy>(canvas, red);

@@ -4,7 +4,7 @@
 namespace quorvash {
 
 void add_scenes(Gallery& gallery) {
-    constexpr int frames_to_fade_in = 30;
+    constexpr int frames_to_fade_in = 90;
     for (const SceneId scene : all_scenes()) {
         gallery.photograph("scenes/" + scene_name(scene), [&](Driver& driver) {
             enter(driver, scene);

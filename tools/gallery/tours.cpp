@@ -65,12 +65,15 @@ Picture tour(Gallery& gallery, Driver& driver) {
     Object* player = driver.state().level.players[0].get();
     if (!player) throw std::runtime_error{"the level has no player"};
 
+    // No frame is played on the way, so that nothing wakes or bites; hence nothing may stay culled.
+    for (LevelObject& object : driver.scene().all<LevelObject>()) object.visible = true;
+
     Picture contact_sheet{(view_size + gutter) * sheet - gutter, white};
     int index = 0;
     for (const Vec2 stop : spread_stops(walkable_ground(driver.scene(), *player), sheet.x * sheet.y)) {
         player->move_to(stop);
         const Pixels place{index % sheet.x, index / sheet.x};
-        paste(contact_sheet, gallery.snapshot(driver.run(2)), place * (view_size + gutter));
+        paste(contact_sheet, gallery.snapshot(driver), place * (view_size + gutter));
         ++index;
     }
     return contact_sheet;

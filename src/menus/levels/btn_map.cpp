@@ -8,10 +8,6 @@
 namespace quorvash {
 namespace {
 
-using enum Weather;
-constexpr std::array<Weather, mission_count> mission_weathers{
-    night, midday, fog, night, midday, fog, night, midday, fog, night, midday, midday, night, midday, midday, night};
-
 /// Missions open in groups, each once all those before it are complete.
 constexpr int missions_a_group = 4;
 /// Its Spanish name is too long for a button.
@@ -45,7 +41,7 @@ void BtnMap::on_create() {
 void BtnMap::activate() {
     Play& play = state().play;
     play.map = my_map;
-    play.weather = play.in_missions() ? mission_weathers.at(my_map - 1) : play.weather_selected.value_or(play.weather);
+    play.weather = play.in_missions() ? mission_weather(my_map) : play.weather_selected.value_or(play.weather);
     go_to(level_scene(play));
 }
 
