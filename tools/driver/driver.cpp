@@ -17,6 +17,13 @@ const GameData& game_data() {
     return data;
 }
 
+SceneId level_called(std::string_view name) {
+    for (const SceneId scene : all_levels()) {
+        if (scene_name(scene) == name) return scene;
+    }
+    throw std::runtime_error{"no level is called '" + std::string{name} + "'"};
+}
+
 Driver& Driver::launch() {
     const Platform devices{platform.host,
                            platform.window,

@@ -10,6 +10,8 @@ class ParButton;
 
 /// Loaded once for the whole program.
 const GameData& game_data();
+/// Throws when no level has this name.
+SceneId level_called(std::string_view name);
 
 /// Plays the real game through its input, on a machine without devices. Tests and tools are written on this.
 class Driver {

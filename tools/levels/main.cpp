@@ -11,13 +11,6 @@ namespace {
 
 using namespace quorvash;
 
-SceneId scene_called(std::string_view name) {
-    for (const SceneId scene : all_levels()) {
-        if (scene_name(scene) == name) return scene;
-    }
-    throw std::runtime_error{fmt::format("no level is called '{}'", name)};
-}
-
 LevelFile load(SceneId scene) { return game_data().level(scene); }
 
 /// True when nothing fails.
@@ -51,7 +44,7 @@ int main(int count, char** words) try {
         return 2;
     }
     std::vector<SceneId> scenes;
-    for (int i = 2; i < count; ++i) scenes.push_back(scene_called(words[i]));
+    for (int i = 2; i < count; ++i) scenes.push_back(level_called(words[i]));
     if (scenes.empty()) scenes = all_levels();
     if (command == "check") return check(scenes) ? 0 : 1;
 

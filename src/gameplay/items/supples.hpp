@@ -7,7 +7,9 @@ namespace quorvash {
 /// The supply crate of Defence. Every hazard that touches it wears it down, and the level is lost with it.
 class Supples final : public PlayObject {
 public:
-    double hp = 100;
+    static constexpr double full_hp = 100;
+
+    double hp = full_hp;
 
     void on_create() override;
     void begin_step() override;

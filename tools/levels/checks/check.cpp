@@ -41,12 +41,12 @@ void check_starts(const Survey& survey, Findings& findings) {
 
 void check_enclosure(const Survey& survey, Findings& findings) {
     // A body thinner by the lattice's spacing finds the gaps that lie between its nodes.
-    const float thinner = 1 - Reach::spacing / survey.body.bounds().width();
+    const float thinner = 1 - lattice::spacing / survey.body.bounds().width();
     const Reach thin = survey.reach_of(survey.body.placed({}, 0, Vec2{thinner}), Survey::Crates::broken);
     const std::vector<Vec2>& way = thin.way_out();
     if (way.empty()) return;
 
-    constexpr std::size_t stride = 3 * cell_side / Reach::spacing;
+    constexpr std::size_t stride = 3 * cell_side / lattice::spacing;
     std::vector<std::string> cells;
     for (std::size_t i = (way.size() - 1) % stride; i < way.size(); i += stride) cells.push_back(cell_text(way[i]));
     findings.fail(fmt::format("a player can walk out of the map, by {}", fmt::join(cells, " ")));

@@ -72,10 +72,10 @@ void check_path(const Survey& survey, Findings& findings) {
             findings.fail("the path leaves the scene at " + cell_text(point));
     }
 
-    const int samples = std::max(1, rounded(path.length() / Reach::spacing));
+    const int samples = std::max(1, rounded(path.length() / lattice::spacing));
     int open = 0;
     for (int i = 0; i < samples; ++i) {
-        const Vec2 point = path.at(i * Reach::spacing).position;
+        const Vec2 point = path.at(i * lattice::spacing).position;
         open += survey.reach.comes_near(point) && !survey.scene.at<ParSolid>(point).any();
     }
     if (open < samples * least_open_share) {

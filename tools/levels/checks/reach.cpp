@@ -3,23 +3,16 @@
 namespace quorvash {
 namespace {
 
-constexpr float touching_distance = 14;
-const Cell neighbours[]{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+using namespace lattice;
 
-Cell node_at(Vec2 point) { return {rounded(point.x / Reach::spacing), rounded(point.y / Reach::spacing)}; }
-Vec2 point_of(Cell node) { return Vec2{node} * Reach::spacing; }
-CellRange nodes_in(const Rect& area) { return {node_at(area.corner()), node_at({area.right, area.bottom}) + 1}; }
+const Cell neighbours[]{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
 
 Reach::Reach(Vec2 scene_size, const Shape& body, Vec2 start, const std::vector<Shape>& solids)
     : steps{nodes_in(Rect::at({}, scene_size))} {
-    const float radius = glm::length(body.bounds().size()) / 2;
-    for (const Shape& solid : solids) {
-        nodes_in(solid.bounds().grown(radius)).within(steps.range()).each([&](Cell node) {
-            if (steps[node] != blocked && body.moved(point_of(node)).overlaps(solid)) steps.set(node, blocked);
-        });
-    }
+    for (const Shape& solid : solids)
+        each_blocked(steps.range(), body, solid, [&](Cell node) { steps.set(node, blocked); });
     if (steps.range().contains(node_at(start))) flood(node_at(start));
 }
 

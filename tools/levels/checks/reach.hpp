@@ -2,16 +2,13 @@
 
 #include <vector>
 
-#include "engine/core/shape.hpp"
-#include "scenes/grid.hpp"
+#include "driver/lattice.hpp"
 
 namespace quorvash {
 
 /// Everywhere in a scene that a body can walk to from its start, tried on a fine lattice.
 class Reach {
 public:
-    static constexpr float spacing = 4;
-
     /// The body lies around its own origin.
     Reach(Vec2 scene_size, const Shape& body, Vec2 start, const std::vector<Shape>& solids);
 

@@ -1,0 +1,98 @@
+#include "autoplay/bot/bot.hpp"
+
+#include "autoplay/bot/gunnery.hpp"
+#include "autoplay/bot/sight.hpp"
+#include "gameplay/hud/hud.hpp"
+#include "gameplay/items/supples.hpp"
+
+namespace quorvash {
+
+namespace {
+
+/// What lies this near is fetched even in a fight.
+constexpr float within_a_dash = 120;
+/// With an enemy nearer, a crate in the way has to wait.
+constexpr float pressing_distance = 100;
+
+constexpr float headway = 12;
+constexpr int frames_until_stuck = 30;
+constexpr int stumbling_frames = 3;
+
+constexpr int crowd = 3;
+constexpr float crowd_distance = 220;
+constexpr float turret_post_distance = 110;  ///< From the supplies.
+constexpr int rifles_before_a_slowing_turret = 2;
+
+}  // namespace
+
+void Bot::think(bool impatient) {
+    if (player.down()) return let_go();
+    navigator.update(impatient);
+    target = player.arsenal.current() == Weapon::none ? nullptr : choose_target(player, target.get());
+
+    Intent intent;
+    if (player.arsenal.current() != Weapon::none) intent.weapon = choose_weapon(player, target.get());
+    const std::optional<float> wanted = wanted_heading(impatient);
+    intent.walk = impatient ? wanted : footwork.safest(wanted);
+    take_aim(intent);
+    tend_turrets(intent);
+    hands.work(intent);
+}
+
+bool Bot::stands_and_fights() const {
+    if (!target || player.centre_distance_to(*target) > fighting_distance(player, *target)) return false;
+    const std::optional<Trip>& trip = navigator.trip();
+    if (!trip) return true;
+    switch (trip->errand.kind) {
+        case Errand::Kind::hunt:
+            return !player.state().level.supplies_under_attack || target->touches(*player.scene().first<Supples>());
+        case Errand::Kind::fetch: return player.state().play.in_missions() && trip->length() > within_a_dash;
+        default: return false;
+    }
+}
+
+std::optional<float> Bot::wanted_heading(bool impatient) {
+    const std::optional<Vec2> waypoint = navigator.waypoint();
+    if (waypoint && (impatient || !stands_and_fights())) return unstuck(footwork.towards(*waypoint));
+    frames_without_headway = 0;
+    return std::nullopt;
+}
+
+float Bot::unstuck(float heading) {
+    if (glm::distance(player.position(), last_headway) > headway) {
+        last_headway = player.position();
+        frames_without_headway = 0;
+    }
+    const int frame = ++frames_without_headway % (frames_until_stuck + stumbling_frames);
+    if (frame == frames_until_stuck) stumble = 45.f * dice.index(8);
+    return frame < frames_until_stuck ? heading : stumble;
+}
+
+void Bot::take_aim(Intent& intent) const {
+    const Object* mark = target.get();
+    if (!mark || player.centre_distance_to(*mark) > pressing_distance) {
+        if (const Crate* crate = navigator.crate_ahead()) mark = crate;
+    }
+    intent.fire = mark != nullptr;
+    if (mark) {
+        intent.aim = aim_at(player, *mark);
+    } else if (const std::optional<Vec2> waypoint = navigator.waypoint()) {
+        intent.aim = heading_of(*waypoint - player.position());
+    }
+}
+
+void Bot::tend_turrets(Intent& intent) const {
+    Scene& scene = player.scene();
+    if (const std::optional<Trip>& trip = navigator.trip(); trip && trip->errand.object) {
+        intent.pick_up_turret = trip->errand.object.get() == player.hud().turret_underfoot[player.index()].get();
+    }
+    if (!player.hud().turret_to_place()) return;
+    const Supples* supplies = scene.first<Supples>();
+    const bool good_place = supplies ? player.centre_distance_to(*supplies) < turret_post_distance
+                                     : target && count_attackers(player, crowd_distance) >= crowd;
+    if (!good_place) return;
+    const bool slowing = scene.count<ParTurret>() == rifles_before_a_slowing_turret;
+    intent.place_turret = slowing ? TurretKind::slowing : TurretKind::rifle;
+}
+
+}  // namespace quorvash
