@@ -52,7 +52,7 @@ protected:
 
     void begin_3d(const Lights& lights = {.ambient = white}) {
         begin();
-        canvas.look_through({.eye = {0, 0, 100}, .up = {0, -1, 0}, .field_of_view = 90}, lights);
+        canvas.look_through({.eye = {0, 0, 100}, .forward = {0, 0, -1}, .up = {0, -1, 0}, .field_of_view = 90}, lights);
     }
 
     Picture finish() {

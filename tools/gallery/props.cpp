@@ -35,7 +35,7 @@ public:
     void draw(Canvas& canvas) const override {
         constexpr float spans_away = 3;
         const Vec3 way = glm::normalize(canvas.view() == 0 ? Vec3{0, 0.01, 1} : Vec3{1, 1.6, 1.3});
-        canvas.look_through({centre + way * span * spans_away, centre, {0, 0, 1}, 20, 1, span, 10 * span}, daylight());
+        canvas.look_through({centre + way * span * spans_away, -way, {0, 0, 1}, 20, 1, span, 10 * span}, daylight());
         {
             const auto ground = canvas.with({.depth_write = false});
             canvas.rectangle(Rect::around(centre, Vec2{8 * span}), {96, 96, 88});
