@@ -16,22 +16,39 @@ constexpr float sawing_distance = 75;
 /// Each pistol's bullet flies this far to one side, so a narrower target must be taken with one of them.
 constexpr float pistol_offset = 10;
 
+/// A player with less keeps away from zombies, whatever the saw's turret bar needs.
+constexpr double bold_health = 60;
+
+// A weapon's merit. The plain ones differ only in how steadily they hit.
+constexpr float useless = 0;
+constexpr float wasteful = 1;
+constexpr std::array<float, weapon_count> plain_merits{2, 2, 4, 4, 3};
+constexpr float for_each_sawn = 1.5;
+constexpr float for_charging = 4;
+constexpr float for_being_in_hand = 0.5;
+
+/// A mission is over before five bars can be filled.
+bool wants_charging(const Player& player, Weapon weapon) {
+    const Hud& hud = player.hud();
+    return !player.state().play.in_missions() && hud.turret < Hud::most_turrets && hud.bar(weapon) < Hud::full_bar;
+}
+
 float merit(const Player& player, Weapon weapon, const ParEnemy* target) {
     const float distance = target ? player.centre_distance_to(*target) : gun_distance;
     const Level& level = player.state().level;
-    const Hud& hud = player.hud();
-    const bool charging =
-        !player.state().play.in_missions() && hud.turret < Hud::most_turrets && hud.bar(weapon) < Hud::full_bar;
-    const float bonus = (charging ? 4 : 0) + (weapon == player.arsenal.current() ? 0.5f : 0);
-    switch (weapon) {
-        case Weapon::saw:
-            if (!target || bursts(*target) || distance > sawing_distance) return 0;
-            return bonus + (level.one_shot || level.penetration ? 0 : 2.f * count_attackers(player, sawing_distance));
-        case Weapon::shotgun: return distance > shotgun_distance || level.one_shot ? 1 : bonus + 4;
-        case Weapon::ak: return bonus + 4;
-        case Weapon::smg: return bonus + 3;
-        default: return bonus + 2;
+    const bool charging = wants_charging(player, weapon);
+    float merit = plain_merits[row_of(weapon)] + (charging ? for_charging : 0) +
+                  (weapon == player.arsenal.current() ? for_being_in_hand : 0);
+    if (weapon == Weapon::saw) {
+        const bool worth_closing_in =
+            charging && player.health() > bold_health && count_attackers(player, gun_distance) <= 1;
+        if (!target || bursts(*target) || distance > (worth_closing_in ? gun_distance : sawing_distance))
+            return useless;
+        if (!level.one_shot && !level.penetration)
+            merit += for_each_sawn * (count_attackers(player, sawing_distance) - 1);
     }
+    if (weapon == Weapon::shotgun && !charging && (distance > shotgun_distance || level.one_shot)) return wasteful;
+    return merit;
 }
 
 }  // namespace
