@@ -60,9 +60,11 @@ void Steering::step(Object& walker, Vec2 goal, float length, Finder find) {
     if (glm::distance(goal, planned_for) > rethink_distance) detour = {};
 
     const Surroundings around{walker, walker.position(), length, find};
+    const bool was_clear = detour.clear_run > 0;
     auto heading = choose_heading(detour, around, to_goal, length);
-    if (!heading) {
-        detour = plan(walker, goal, find);
+    // What turns a walker back just after he got clear is another obstacle, such as the far post of a doorway.
+    if (!heading || (was_clear && detour.aside() > sharpest_turn_back)) {
+        detour = plan(walker, goal, length, find);
         planned_for = goal;
         heading = choose_heading(detour, around, to_goal, length);
     }
@@ -71,16 +73,18 @@ void Steering::step(Object& walker, Vec2 goal, float length, Finder find) {
     walker.direction += turn_between(walker.direction, *heading) * facing_ease(length);
 }
 
-Steering::Detour Steering::plan(const Object& walker, Vec2 goal, Finder find) {
+Steering::Detour Steering::plan(const Object& walker, Vec2 goal, float first_step, Finder find) {
     const float straight = heading_of(goal - walker.position());
     const auto way_round = [&](int side) {
         Detour tried{side, straight, straight};
         Vec2 at = walker.position();
         int steps = 0;
         for (; steps < steps_of_thought && tried.side != 0; ++steps) {
-            const auto heading = choose_heading(tried, {walker, at, look_ahead, find}, goal - at, look_ahead);
+            // A longer first step might skip the very corner that stopped the walker.
+            const float length = steps == 0 ? first_step : look_ahead;
+            const auto heading = choose_heading(tried, {walker, at, length, find}, goal - at, length);
             if (!heading) return std::numeric_limits<float>::max();
-            at += along(*heading, look_ahead);
+            at += along(*heading, length);
         }
         return steps * look_ahead + glm::distance(at, goal);
     };
@@ -91,7 +95,7 @@ Steering::Detour Steering::plan(const Object& walker, Vec2 goal, Finder find) {
 std::optional<float> Steering::choose_heading(Detour& detour, const Surroundings& around, Vec2 to_goal, float length) {
     const float straight = heading_of(to_goal);
     detour.straight += turn_between(detour.straight, straight);
-    const float aside = (detour.heading - detour.straight) * detour.side;
+    const float aside = detour.aside();
     if (aside <= sharpest_turn_back && around.open(straight, length, std::min(look_ahead, glm::length(to_goal)))) {
         detour.heading = detour.straight;
         detour.clear_run += length;

@@ -29,13 +29,15 @@ private:
         float straight = 0;  ///< The heading to the goal. Neither heading wraps, so they differ by the whole turn.
         float heading = 0;
         float clear_run = 0;
+
+        float aside() const { return (heading - straight) * side; }
     };
 
     Detour detour;
     Vec2 planned_for{};
 
     void step(Object& walker, Vec2 goal, float length, Finder find);
-    static Detour plan(const Object& walker, Vec2 goal, Finder find);
+    static Detour plan(const Object& walker, Vec2 goal, float first_step, Finder find);
     static std::optional<float> choose_heading(Detour& detour, const Surroundings& around, Vec2 to_goal, float length);
 };
 
