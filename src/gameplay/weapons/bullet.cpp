@@ -53,16 +53,25 @@ void Bullet::draw(Canvas& canvas) const {
     canvas.sprite(sprite(), position(), {.height = flying_height - depth, .scale = scale(), .angle = angle()});
 }
 
+bool Bullet::stopped_by(const ParSolid& solid) const {
+    return !state().level.penetration || !dynamic_cast<const Crate*>(&solid);
+}
+
 void Bullet::hit_scenery() {
     for (ParSolid& solid : scene().touching<ParSolid>(*this)) {
-        auto* crate = dynamic_cast<Crate*>(&solid);
-        if (crate) crate->wear();
-        if (!crate || !state().level.penetration) return destroy();
+        if (auto* crate = dynamic_cast<Crate*>(&solid)) crate->wear();
+        if (stopped_by(solid)) return destroy();
     }
     if (std::ranges::any_of(scene().touching<Door>(*this), &Door::shut)) destroy();
 }
 
 void Bullet::hit(ParEnemy& enemy) {
+    // Its tip may stick out on the far side of the wall that is about to stop it.
+    const auto covers = [&](const ParSolid& solid) {
+        return stopped_by(solid) && solid.shape().crosses(previous_position(), enemy.position());
+    };
+    if (std::ranges::any_of(scene().touching<ParSolid>(*this), covers)) return;
+
     mark(enemy);
     enemy.hp -= bullet_of(fired_by).damage;
     if (fired_by != Weapon::none) hud().charge_bar(fired_by);

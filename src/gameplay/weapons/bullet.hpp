@@ -19,6 +19,7 @@ public:
     void draw(Canvas& canvas) const override;
 
 private:
+    bool stopped_by(const ParSolid& solid) const;
     void hit_scenery() override;
     void hit(ParEnemy& enemy) override;
 };
