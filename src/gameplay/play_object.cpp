@@ -41,10 +41,8 @@ void PlayObject::draw_label_and_bar(Canvas& canvas, std::string_view label, doub
     const Mat4 frame = placed_at({position(), height}, upright(canvas)) * placed_at({0, -32, 0});
     const auto floating = canvas.with({.lighting = false, .alpha_test = 1, .depth_test = false, .transform = frame});
 
-    TextStyle style{.font = Font::fnt_text, .colour = black.faded(0.8), .align = Align::centre, .scale = 0.4};
-    for (const float side : {-0.75f, 0.75f}) canvas.text(label, {side, -18.75}, style);
-    style.colour = red;
-    canvas.text(label, {0, -19}, style);
+    draw_text_outlined(canvas, label, {0, -19},
+                       {.font = Font::fnt_text, .colour = red, .align = Align::centre, .scale = 0.4});
     draw_bar_outlined(canvas, Rect::around({}, {64, 8}), amount, {.back = grey, .empty = red, .full = green});
 }
 

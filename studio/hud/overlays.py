@@ -13,14 +13,19 @@ def vignette(name):
     return picture, (abs(picture.x / 128) ** 3 + abs(picture.y / 128) ** 3) ** (1 / 3)
 
 
+def clear_of_display(picture):
+    """Thins a red veil along the top, where the red texts and the health bars lie under it."""
+    return 0.3 + 0.7 * ramp(picture.y, -92, -40)
+
+
 def damage_tint():
     """Blood thrown at the edges. Its shapes are tall, since the view stretches them wide."""
     picture, outward = vignette("damage")
-    picture.over("#c80c08", ramp(outward, 0.45, 1.15) * 0.42)
+    picture.over("#c80c08", ramp(outward, 0.45, 1.15) * 0.42 * clear_of_display(picture))
     splash = outward + picture.noise(44, 2.5, 1.2, (1.7, 1)) * 0.07
     drops = ramp(picture.noise(9, 4, 0.5, (1.7, 1)) + outward * 4.5, 5.7, 6.1) * ramp(outward, 0.6, 0.8)
     blood = np.maximum(ramp(splash, 0.99, 1.03), drops)
-    picture.over(gradient(splash, {0.98: "#b00a08", 1.25: "#5c0204"}), blood * 0.6)
+    picture.over(gradient(splash, {0.98: "#b00a08", 1.25: "#5c0204"}), blood * 0.6 * clear_of_display(picture))
     return picture.image()
 
 
@@ -37,7 +42,8 @@ def low_health():
     """Bloodshot sight closing in. It is drawn at under half strength, so it is dense."""
     picture, outward = vignette("low health")
     closing = outward + picture.noise(60, 6) * 0.03
-    picture.over(gradient(closing, {0.5: "#d01008", 0.9: "#8a0406", 1.2: "#280002"}), ramp(closing, 0.38, 1.02))
+    picture.over(gradient(closing, {0.5: "#d01008", 0.9: "#8a0406", 1.2: "#280002"}),
+                 ramp(closing, 0.38, 1.02) * clear_of_display(picture))
     angles = np.linspace(0, 2 * np.pi, 26, endpoint=False) + picture.random.normal(0, 0.07, 26)
     veins = "".join(vein(picture.random, polar(175, angle).clip(-130, 130), angle + np.pi,
                          picture.random.uniform(1.4, 2.8)) for angle in angles)

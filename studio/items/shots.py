@@ -8,13 +8,13 @@ from kit.tones import gradient, ramp
 
 
 def tracer(tail, core, width, length):
-    """A white-hot head and a thinning tail, in a dark haze that shows it against snow and sand."""
-    picture = Embossing("tracer", (12, 4), 8)
+    """A white-hot head and a thinning tail, in a dark edge that shows it against snow and sand."""
+    picture = Embossing("tracer", (12, 6), 8)
     behind = ramp(picture.x, 4.6 - length, 4.6)
     reach = np.hypot(np.maximum(picture.x - 4.6, 0) * 2, picture.y) / (width * (0.3 + 0.7 * behind))
     heat = np.exp(-(reach**2)) * behind**0.6
-    picture.over("#301404", np.exp(-((reach / 1.7) ** 2)) * behind * 0.6 * picture.margin(0.5))
-    picture.over(gradient(heat, {0.1: tail, 0.5: core, 0.85: "#ffffff"}), heat * 2.2)
+    picture.over("#280c04", ramp(reach, 2.1, 1.4) * behind**0.5 * 0.85 * picture.margin(0.3))
+    picture.over(gradient(heat, {0.1: tail, 0.5: core, 0.85: "#ffffff"}), ramp(heat, 0.12, 0.4))
     return picture.image()
 
 
@@ -48,9 +48,9 @@ def flash(name, length, spread):
 
 
 RECIPES = recipes(
-    spr_bullet=lambda: tracer("#f07810", "#ffdc48", 1.0, 11),
-    spr_pellet=lambda: tracer("#e8500c", "#ffb648", 0.9, 7),
-    spr_turret_bullet=lambda: tracer("#e0a818", "#fff6a8", 0.9, 11),
+    spr_bullet=lambda: tracer("#f07810", "#ffdc48", 1.25, 11),
+    spr_pellet=lambda: tracer("#e8500c", "#ffb648", 1.2, 8),
+    spr_turret_bullet=lambda: tracer("#e0a818", "#fff6a8", 1.1, 11),
     spr_slowing_ray=lambda: [slowing_ray(frame) for frame in range(2)],
     spr_gun_flash=lambda: [flash("long gun", 24, 1.05), flash("right pistol", 17, 0.95), flash("left pistol", 16, 1.0)],
 )

@@ -18,6 +18,7 @@
 #include "gameplay/items/powerups.hpp"
 #include "gameplay/turrets/turret_ak.hpp"
 #include "gameplay/turrets/turret_slow.hpp"
+#include "world/piece_sizes.hpp"
 
 namespace quorvash {
 namespace {
@@ -25,14 +26,19 @@ namespace {
 constexpr int pad = 0;
 constexpr double too_tough_to_die = 5000;
 
-constexpr const ShowgroundYard& street = showground_yards[1];
 constexpr const ShowgroundYard& farm = showground_yards[2];
 constexpr const ShowgroundYard& beach = showground_yards[3];
-constexpr const ShowgroundYard& snow = showground_yards[4];
+
+Arena& on(Arena& arena, std::string_view floor) {
+    arena.place(floor, {}).scale = Vec2{1024} / piece_size(floor).value();
+    return arena;
+}
+
+Arena& in(Arena& arena, const ShowgroundYard& yard) { return arena.set_in(showground_scenery(), yard.centre); }
 
 /// With every weapon, and no portal to send in uninvited zombies.
-void begin_in(Arena& arena, const ShowgroundYard& yard, SceneId level = SceneId::mission_facility) {
-    arena.set_in(showground_scenery(), yard.centre).begin(level);
+void begin(Arena& arena, SceneId level = SceneId::mission_facility) {
+    arena.begin(level);
     for (Spawner& portal : arena.scene().all<Spawner>()) portal.destroy();
     for (Player& player : arena.scene().all<Player>()) {
         for (const WeaponKind& kind : weapon_kinds) player.arsenal.give(kind.weapon);
@@ -63,6 +69,7 @@ void line_up(Arena& arena, float x, Image first_variant) {
 }
 
 void cast(Arena& arena) {
+    begin(on(arena, "cement"));
     arena.add<HayOnFire>({-190, 130});
     arena.run(20);
     line_up<Zombie>(arena, -240, Image::spr_zombie_1);
@@ -90,6 +97,7 @@ void cast(Arena& arena) {
 }
 
 void battle(Arena& arena) {
+    begin(arena);
     add_horde(arena);
     arena.hud().turret = 3;
     arena.add<TurretAk>({30, 60});
@@ -101,30 +109,29 @@ void battle(Arena& arena) {
 void add_weapons(Gallery& gallery) {
     for (const WeaponKind& kind : weapon_kinds) {
         gallery.photograph(fmt::format("fight/weapon_{}", kind.pickup_name), [&](Arena& arena) {
-            begin_in(arena, showground_yards[5]);
+            begin(on(arena, "sand"));
             add_horde(arena);
             hold_fire(arena, kind.weapon, 6);
-            if (kind.weapon == Weapon::shotgun) arena.run(3);
+            if (kind.weapon == Weapon::shotgun) arena.run(1);
         });
     }
 }
 
 void add_weather(Gallery& gallery, Weather weather) {
-    const auto shoot = [&](std::string_view subject, const ShowgroundYard& yard, void (*pose)(Arena&)) {
+    const auto shoot = [&](std::string_view subject, void (*pose)(Arena&)) {
         const char* weather_name = weather_names.at(static_cast<int>(weather));
-        gallery.photograph(fmt::format("fight/{}_{}_{}", subject, weather_name, yard.name), [&](Arena& arena) {
+        gallery.photograph(fmt::format("fight/{}_{}", subject, weather_name), [&](Arena& arena) {
             arena.weather = weather;
-            begin_in(arena, yard);
             pose(arena);
         });
     };
-    shoot("cast", street, cast);
-    shoot("battle", snow, battle);
-    shoot("battle", beach, battle);
+    shoot("cast", cast);
+    shoot("snow", [](Arena& arena) { battle(on(arena, "snow")); });
+    shoot("beach", [](Arena& arena) { battle(in(arena, beach)); });
 }
 
 void rising(Arena& arena) {
-    begin_in(arena, beach, SceneId::onslaught_beach);
+    begin(in(arena, beach), SceneId::onslaught_beach);
     for (float x = -240; x < 260; x += 80) {
         for (const float y : {-60.f, 130.f}) arena.add<Zombie>({x, y});
         arena.run(2);
@@ -132,16 +139,17 @@ void rising(Arena& arena) {
 }
 
 void wounded(Arena& arena) {
-    begin_in(arena, farm);
-    arena.player().health() = Hud::low_health;
+    begin(in(arena, farm));
+    arena.player().health() = 2 * Hud::low_health;
     arena.add<ZombieBomb>({35, 20});
     arena.add<Web>({});
-    arena.run(5);
+    arena.add<Zombie>({-10, 0});
+    arena.run(12);
 }
 
 void turning(Arena& arena) {
     arena.platform.input.plug_pad(pad);
-    begin_in(arena, farm, SceneId::defence_farm);
+    begin(in(arena, farm), SceneId::defence_farm);
     arena.scene().create("supples", Arena::centre + Vec2{110, 0});
     arena.add<PowerupBomb>({-60, -80});
     add_horde(arena);
@@ -151,7 +159,7 @@ void turning(Arena& arena) {
 }
 
 void defence(Arena& arena) {
-    begin_in(arena, farm, SceneId::defence_farm);
+    begin(in(arena, farm), SceneId::defence_farm);
     arena.scene().create("supples", Arena::centre + Vec2{110, 0});
     add_horde(arena);
     arena.hud().turret = Hud::most_turrets;
@@ -162,7 +170,7 @@ void defence(Arena& arena) {
 }
 
 void coop(Arena& arena) {
-    begin_in(arena.with_partner(), street);
+    begin(in(arena, farm).with_partner());
     arena.player(1).health() = -1;
     arena.player(1).move_by({70, 20});
     arena.run(30);
@@ -174,7 +182,7 @@ void coop(Arena& arena) {
 }
 
 void touch(Arena& arena) {
-    begin_in(arena, snow);
+    begin(on(arena, "snow"));
     add_horde(arena);
     arena.hud().turret = 2;
     arena.add<TurretAk>({});

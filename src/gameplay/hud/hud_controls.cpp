@@ -1,6 +1,6 @@
 #include "engine/platform/input_snapshot.hpp"
-#include "gameplay/hud/hud.hpp"
 #include "gameplay/hud/hud_drawing.hpp"
+#include "gameplay/hud/hud_layout.hpp"
 #include "gameplay/player/player.hpp"
 #include "shell/ui/drawing.hpp"
 
@@ -11,61 +11,61 @@ enum class Symbol { pause, pick_up };
 
 struct PlaceButton {
     TurretKind kind;
-    float left;  ///< From the middle of the screen.
     KeyGlyph key;
     PadControl pad_button;
 };
 
-constexpr PlaceButton place_buttons[]{{TurretKind::rifle, -65, KeyGlyph::x, PadControl::face4},
-                                      {TurretKind::slowing, 1, KeyGlyph::c, PadControl::face3}};
+constexpr PlaceButton place_buttons[]{{TurretKind::rifle, KeyGlyph::x, PadControl::face4},
+                                      {TurretKind::slowing, KeyGlyph::c, PadControl::face3}};
 
-/// Each button is 64 by 48, and its parts are placed from its top left corner.
+// From the middle of a button.
+constexpr Vec2 right_glyph{20, 12};
+constexpr Vec2 left_glyph{-17, 12};
+
 class ButtonPainter {
 public:
     ButtonPainter(Canvas& canvas, const Hud& hud) : canvas{canvas}, hud{hud} {}
 
-    void pause() {
-        const Vec2 corner{middle - 32, hud.overscan().y};
-        plate(corner);
-        symbol(Symbol::pause, corner + Vec2{32, 24});
-    }
+    void pause() { symbol(Symbol::pause, plate(layout.pause_button())); }
 
+    // In a prompt the picture moves aside for the glyph.
     void pick_up(int player) {
-        const Vec2 corner{hud.scene().views.size.x * (0.5f + player) - 32, bottom - 98};
-        plate(corner);
-        symbol(Symbol::pick_up, corner + (prompts ? Vec2{26, 20} : Vec2{32, 26}));
-        if (prompts) glyph(player, KeyGlyph::v, PadControl::face1, corner + Vec2{52, 36});
+        const Vec2 centre = plate(layout.pick_up_button(player));
+        symbol(Symbol::pick_up, centre + (prompts ? Vec2{-6, -4} : Vec2{0, 2}));
+        if (prompts) glyph(player, KeyGlyph::v, PadControl::face1, centre + right_glyph);
     }
 
     void place(const PlaceButton& button) {
-        const Vec2 corner{middle + button.left, bottom - 48};
-        plate(corner);
+        const Vec2 centre = plate(layout.place_button(button.kind));
         for (const Image part : {Image::spr_turret_legs, Image::spr_turret_ak}) {
-            canvas.sprite(part, corner + (prompts ? Vec2{26, 22} : Vec2{32, 24}),
+            canvas.sprite(part, centre + (prompts ? Vec2{-6, -2} : Vec2{}),
                           {.frame = static_cast<int>(button.kind), .scale = 0.8f});
         }
         if (!prompts) return;
 
         // When the two players hold different things, the button shows both.
-        const bool both = coop && !has_pad(0);
-        if (both) glyph(0, button.key, button.pad_button, corner + Vec2{15, 36});
-        glyph(both ? 1 : 0, button.key, button.pad_button, corner + Vec2{52, 36});
+        const bool both = layout.coop && !has_pad(0);
+        if (both) glyph(0, button.key, button.pad_button, centre + left_glyph);
+        glyph(both ? 1 : 0, button.key, button.pad_button, centre + right_glyph);
     }
 
 private:
     Canvas& canvas;
     const Hud& hud;
+    const HudLayout layout{hud};
     const Devices& devices = hud.state().devices;
-    const bool coop = hud.state().play.coop;
-    const bool prompts = coop || devices.input_mode != InputMode::touch;
-    const float middle = hud.scene().views.screen_size().x / 2;
-    const float bottom = hud.scene().views.size.y - hud.overscan().y;
+    const bool prompts = layout.coop || devices.input_mode != InputMode::touch;
 
     bool has_pad(int player) const {
-        return coop ? player == 1 || devices.gp_1 >= 0 : devices.input_mode == InputMode::gamepad;
+        return layout.coop ? player == 1 || devices.gp_1 >= 0 : devices.input_mode == InputMode::gamepad;
     }
 
-    void plate(Vec2 corner) { canvas.sprite(Image::spr_touch_screen_button, corner, {.scale = 0.5f}); }
+    /// Returns its middle.
+    Vec2 plate(const Rect& area) {
+        canvas.stretched(Image::spr_touch_screen_button, area);
+        return area.centre();
+    }
+
     void symbol(Symbol shown, Vec2 at) {
         canvas.sprite(Image::spr_touchscreen_glyphs, at, {.frame = static_cast<int>(shown)});
     }

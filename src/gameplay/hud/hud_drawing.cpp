@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/platform.hpp"
-#include "gameplay/hud/hud.hpp"
+#include "gameplay/hud/hud_layout.hpp"
 #include "gameplay/items/health_pack.hpp"
 #include "gameplay/player/player.hpp"
 #include "shell/input/input.hpp"
@@ -29,8 +29,14 @@ constexpr Colour charging_bar{118, 65, 39};
 constexpr Colour charged_bar{164, 77, 35};
 constexpr Colour finished_bar{133, 0, 0};
 
-constexpr Vec2 bar_size{100, 10};
-constexpr float weapon_row_height = 30;
+constexpr Vec2 bar_size = HudLayout::bar_size;
+// Below the top margin.
+constexpr float health_y = 5;
+constexpr float health_bar_y = 10;
+constexpr float kills_y = 22;
+constexpr float health_packs_y = 39;
+
+constexpr float crosshair_size = 38.4;
 constexpr float first_message_y = 280;
 
 class HudPainter {
@@ -42,10 +48,8 @@ public:
     }
 
     void weapons() {
-        const Vec2 corner =
-            coop ? Vec2{view.x - bar_size.x / 2, margin.y + 73} : Vec2{view.x - 110 - margin.x, margin.y};
         for (const WeaponKind& kind : weapon_kinds) {
-            const Vec2 row = corner + Vec2{0, 40 + weapon_row_height * row_of(kind.weapon)};
+            const Vec2 row = layout.weapon_row(kind.weapon);
             if (hud.player(0)->arsenal.owns(kind.weapon)) draw_turret_bar(kind.weapon, row);
             for (const Player& player : hud.scene().all<Player>()) {
                 canvas.sprite(kind.icon, row + Vec2{bar_size.x * player.index(), 0},
@@ -56,29 +60,30 @@ public:
             }
         }
         write(hud.localised(hud.turret == Hud::most_turrets ? str_all_turrets : str_turret_bars),
-              {coop ? view.x : corner.x + bar_size.x, corner.y}, coop ? Align::centre : Align::right);
+              layout.bar_block() + Vec2{coop ? bar_size.x / 2 : bar_size.x, 0}, coop ? Align::centre : Align::right);
     }
 
     void health_and_counters() {
         const std::string label = hud.localised(str_health);
         const float label_width = hud.text_width(Font::fnt_text, label) / 2;
         for (const Player& player : hud.scene().all<Player>()) {
-            const float left = coop ? view.x * (0.5f + player.index()) - 49 : margin.x;
-            write(label, {left, margin.y + 5}, Align::left);
-            draw_bar_outlined(canvas, Rect::at({left + label_width + (coop ? 4 : 3), margin.y + 10}, bar_size),
+            const float left = coop ? layout.middle_of_view(player.index()) - 49 : margin.x;
+            write(label, {left, margin.y + health_y}, Align::left);
+            draw_bar_outlined(canvas,
+                              Rect::at({left + label_width + (coop ? 4 : 3), margin.y + health_bar_y}, bar_size),
                               player.health(), health_colours);
         }
 
         std::string score = hud.localised(str_kills) + std::to_string(level.score);
         if (hud.state().play.in_missions()) score += fmt::format("/{}", hud.enemy_count());
-        write(score, {coop ? view.x : margin.x, margin.y + 22}, coop ? Align::centre : Align::left);
-        if (!coop)
-            write(hud.localised(str_health_packs) + std::to_string(level.health_packs), margin + Vec2{0, 39},
-                  Align::left);
+        write(score, {coop ? view.x : margin.x, margin.y + kills_y}, coop ? Align::centre : Align::left);
+        if (coop) return;
+        write(hud.localised(str_health_packs) + std::to_string(level.health_packs), margin + Vec2{0, health_packs_y},
+              Align::left);
     }
 
     void messages() {
-        Vec2 pen{hud.scene().views.screen_size().x / 2, first_message_y};
+        Vec2 pen{layout.middle, first_message_y};
         const auto line = [&](const std::string& text, float height = 20, float scale = 1) {
             write(text, pen, Align::centre, scale);
             pen.y += height;
@@ -105,19 +110,20 @@ public:
         const Vec2 pointer = hud.input().pointer_position();
         canvas.stretched(
             Image::spr_cross_hair,
-            Rect::around({coop ? std::min(pointer.x, view.x) : pointer.x, pointer.y}, Vec2{0.08f * view.y}));
+            Rect::around({coop ? std::min(pointer.x, view.x) : pointer.x, pointer.y}, Vec2{crosshair_size}));
     }
 
 private:
     Canvas& canvas;
     const Hud& hud;
     const Level& level = hud.state().level;
-    const bool coop = hud.state().play.coop;
-    const Vec2 view = hud.scene().views.size;
-    const Vec2 margin = hud.overscan();
+    const HudLayout layout{hud};
+    const bool coop = layout.coop;
+    const Vec2 view = layout.view;
+    const Vec2 margin = layout.margin;
 
     void write(std::string_view text, Vec2 at, Align align, float scale = 1) {
-        draw_text_shadowed(canvas, text, at,
+        draw_text_outlined(canvas, text, at,
                            {.font = Font::fnt_text, .colour = red, .align = align, .scale = 0.5f * scale});
     }
 

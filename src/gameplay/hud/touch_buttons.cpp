@@ -1,6 +1,6 @@
 #include "gameplay/hud/touch_buttons.hpp"
 
-#include "gameplay/hud/hud.hpp"
+#include "gameplay/hud/hud_layout.hpp"
 #include "gameplay/pause/pause_overlay.hpp"
 #include "gameplay/player/player.hpp"
 #include "shell/input/input.hpp"
@@ -20,35 +20,40 @@ void TouchButtons::read(Hud& hud) {
     }
 }
 
-/// True when the finger is on a button. The areas reach past the pictures towards the screen's edges.
+/// True when the finger is on a button. The areas reach past the pictures, almost to the screen's edges.
 bool TouchButtons::press(Hud& hud, int pointer) const {
+    constexpr float edge = 2;
+    const HudLayout layout{hud};
     const Vec2 finger = hud.input().pointer_position(pointer);
-    const Vec2 screen = hud.scene().views.screen_size();
-    const Vec2 margin = hud.overscan();
-    const float middle = screen.x / 2;
-    const float bottom = screen.y - margin.y;
     const bool fresh = !holds(pointer);
 
-    if (Rect{middle - 32, 2, middle + 32, 48 + margin.y}.contains(finger)) {
+    Rect pause = layout.pause_button();
+    pause.top = edge;
+    if (pause.contains(finger)) {
         if (fresh) hud.scene().first<PauseOverlay>()->open();
         return true;
     }
-    if (hud.state().play.coop) return false;
+    if (layout.coop) return false;
 
-    if (hud.turret_underfoot[0] && Rect{middle - 32, bottom - 98, middle + 32, bottom - 50}.contains(finger)) {
+    if (hud.turret_underfoot[0] && layout.pick_up_button(0).contains(finger)) {
         if (fresh) hud.turret_underfoot[0]->pick_up();
         return true;
     }
 
     Player& player = *hud.player(0);
-    for (const auto& [kind, left] : {std::pair{TurretKind::rifle, middle - 65}, {TurretKind::slowing, middle + 1}}) {
-        if (!hud.turret_to_place() || !Rect{left, bottom - 46, left + 64, screen.y - 2}.contains(finger)) continue;
+    for (const TurretKind kind : {TurretKind::rifle, TurretKind::slowing}) {
+        Rect place = layout.place_button(kind);
+        place.top += edge;
+        place.bottom = layout.view.y - edge;
+        if (!hud.turret_to_place() || !place.contains(finger)) continue;
         if (fresh) player.place_turret(kind);
         return true;
     }
 
     for (const WeaponKind& kind : weapon_kinds) {
-        const Rect row = Rect::at({screen.x - 125 - margin.x, margin.y + 25 + 30 * row_of(kind.weapon)}, {115, 30});
+        constexpr float half_icon = HudLayout::weapon_row_height / 2;
+        const Rect row = Rect::at(layout.weapon_row(kind.weapon) - half_icon,
+                                  {half_icon + HudLayout::bar_size.x, HudLayout::weapon_row_height});
         if (!player.arsenal.owns(kind.weapon) || !row.contains(finger)) continue;
         player.arsenal.select(kind.weapon);
         return true;

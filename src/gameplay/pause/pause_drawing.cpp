@@ -20,7 +20,16 @@ constexpr Text str_help{
     "4.) En un solo jugador, usa tu radar para encontrar calaveras potenciadoras."};
 
 constexpr Colour lost_colour{223, 0, 0};
+constexpr double veil_opacity = 0.6;
 constexpr float panel_row_height = 25;
+/// The title gives way by this much for each of the things that lengthen what is below it.
+constexpr float title_rise = 20;
+constexpr float disconnection_below_title = 45;
+
+constexpr float help_top = 220;
+constexpr float controls_top = 240;
+constexpr float heading_height = 20;
+constexpr float column_offset = 160;
 
 Text mode_name(const Play& play) {
     if (play.in_missions()) return {"Mission", "Mision"};
@@ -55,7 +64,7 @@ public:
         float y = screen.y / 4;
         if (overlay.has_mission_panel()) {
             const int crowding = state.mission_record().not_hit + overlay.has_jukebox();
-            y -= 20 * (crowding + (crowding > 0 && !overlay.disconnection().empty()));
+            y -= title_rise * (crowding + (crowding > 0 && !overlay.disconnection().empty()));
         }
         canvas.sprite(Image::spr_pause_title_background, {middle, y}, {.scale = 0.5f});
         if (overlay.briefing()) {
@@ -64,7 +73,7 @@ public:
             canvas.text(overlay.localised({"Paused", "Pausa"}), {middle, y},
                         {.font = Font::fnt_header, .align = Align::centre, .anchor = Anchor::middle});
         }
-        centred_line(overlay.disconnection(), y + 45);
+        centred_line(overlay.disconnection(), y + disconnection_below_title);
     }
 
     /// Drawn from the bottom up.
@@ -76,9 +85,8 @@ public:
         float y = screen.y - overlay.overscan().y - 5;
         const auto row = [&](const std::string& text, std::optional<Badge> badge = {}, bool earned = false) {
             centred_line(text, y);
-            if (badge)
-                draw_badge(canvas, *badge, earned,
-                           {middle - overlay.text_width(Font::fnt_text, text) / 4 - badge_gap, y - 1});
+            const float left = middle - overlay.text_width(Font::fnt_text, text) / 4;
+            if (badge) draw_badge(canvas, *badge, earned, {left - badge_gap, y - 1});
             y -= panel_row_height;
         };
         row(overlay.localised(gold_text(record.gold)), Badge::golden_skull, record.gold);
@@ -101,18 +109,20 @@ public:
 
         const bool keyboard = mode != InputMode::gamepad || (coop && state.devices.gp_1 < 0);
         const bool gamepad = mode == InputMode::gamepad || coop;
-        const float apart = keyboard && gamepad ? 160 : 0;
+        const float apart = keyboard && gamepad ? column_offset : 0;
         if (keyboard) controls_column(keyboard_mouse_controls, middle - apart);
         if (gamepad) controls_column(gamepad_controls, middle + apart);
     }
 
     void help_page() {
         const std::string tips = overlay.localised(str_help);
-        const Vec2 corner{middle - overlay.text_width(Font::fnt_text, tips) / 4, screen.y / 4 + 100};
-        write(overlay.localised({"Objective", "Objetivo"}), corner, {.font = Font::fnt_header_2});
-        write(overlay.localised(get_objective_string(state.play)), corner + Vec2{0, 20});
-        write(overlay.localised({"Tips", "Consejos"}), corner + Vec2{0, 60}, {.font = Font::fnt_header_2});
-        write(tips, corner + Vec2{0, 80});
+        const float left = middle - overlay.text_width(Font::fnt_text, tips) / 4;
+        const auto section = [&](const Text& heading, std::string_view body, float top) {
+            write(overlay.localised(heading), {left, top}, {.font = Font::fnt_header_2});
+            write(body, {left, top + heading_height});
+        };
+        section({"Objective", "Objetivo"}, overlay.localised(get_objective_string(state.play)), help_top);
+        section({"Tips", "Consejos"}, tips, help_top + 3 * heading_height);
     }
 
 private:
@@ -124,7 +134,7 @@ private:
 
     void write(std::string_view text, Vec2 at, TextStyle style = {.font = Font::fnt_text}) {
         style.colour = red;
-        draw_text_shadowed(canvas, text, at, style);
+        draw_text_outlined(canvas, text, at, style);
     }
 
     void centred_line(std::string_view text, float y) {
@@ -145,10 +155,9 @@ private:
     }
 
     void controls_column(const ControlsList& list, float x) {
-        const float top = screen.y / 4 + 120;
-        write(overlay.localised(list.heading), {x, top}, {.font = Font::fnt_header_2, .align = Align::centre});
-        write(overlay.localised(list.labels), {x - 142, top + 20});
-        write(overlay.localised(list.controls), {x + 22, top + 20});
+        write(overlay.localised(list.heading), {x, controls_top}, {.font = Font::fnt_header_2, .align = Align::centre});
+        write(overlay.localised(list.labels), {x - 142, controls_top + heading_height});
+        write(overlay.localised(list.controls), {x + 22, controls_top + heading_height});
     }
 };
 
@@ -156,7 +165,7 @@ private:
 
 void draw_pause_overlay(Canvas& canvas, const PauseOverlay& overlay) {
     OverlayPainter painter{canvas, overlay};
-    painter.darken(0.6);
+    painter.darken(veil_opacity);
     if (overlay.state().level.over()) {
         painter.darken(overlay.fade());
         painter.banner();

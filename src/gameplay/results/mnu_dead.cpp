@@ -27,6 +27,12 @@ Text heading(const State& state) {
     return {"Mission Aborted!", "¡La misión está abortada!"};
 }
 
+/// On the pale backdrop, a badge still to be earned is a black silhouette.
+void draw_mark(Canvas& canvas, Badge badge, bool earned, Vec2 at) {
+    if (earned) return draw_badge(canvas, badge, earned, at);
+    canvas.sprite(Image::spr_badges_red, at, {.frame = static_cast<int>(badge), .scale = 0.5f, .colour = black});
+}
+
 /// Offered after a mission that was lost or given up.
 class BtnRetry final : public ParButton {
 public:
@@ -71,7 +77,8 @@ void MnuDead::draw(Canvas& canvas) const {
                 {.font = Font::fnt_header_2, .align = Align::centre, .anchor = Anchor::middle});
     for (float y = first_row_y; const auto& [text, badge, earned] : rows) {
         canvas.text(text, {middle(), y}, {.font = Font::fnt_text, .align = Align::centre, .anchor = Anchor::middle});
-        if (badge) draw_badge(canvas, *badge, earned, {middle() - text_width(Font::fnt_text, text) / 4 - badge_gap, y});
+        const float left = middle() - text_width(Font::fnt_text, text) / 4;
+        if (badge) draw_mark(canvas, *badge, earned, {left - badge_gap, y});
         y += row_height;
     }
 }

@@ -10,6 +10,13 @@ void draw_text_shadowed(Canvas& canvas, std::string_view text, Vec2 at, const Te
     canvas.text(text, at, style);
 }
 
+void draw_text_outlined(Canvas& canvas, std::string_view text, Vec2 at, const TextStyle& style) {
+    TextStyle edge = style;
+    edge.colour = black;
+    for (const Vec2 side : {Vec2{-1, -0.25}, {0, -1}, {1, -0.25}, {0, 1}}) canvas.text(text, at + side, edge);
+    draw_text_shadowed(canvas, text, at, style);
+}
+
 void draw_bar_outlined(Canvas& canvas, const Rect& area, double amount, const BarColours& colours) {
     const double share = std::clamp(amount / 100, 0.0, 1.0);
     Rect filled = area;

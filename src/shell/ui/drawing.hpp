@@ -7,6 +7,8 @@
 namespace quorvash {
 
 void draw_text_shadowed(Canvas& canvas, std::string_view text, Vec2 at, const TextStyle& style);
+/// The shadow goes all the way round, so that small red letters read over leaves, earth and blood.
+void draw_text_outlined(Canvas& canvas, std::string_view text, Vec2 at, const TextStyle& style);
 
 struct BarColours {
     Colour back;

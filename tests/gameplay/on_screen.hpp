@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "driver/arena.hpp"
+#include "gameplay/pause/pause_overlay.hpp"
+
+namespace quorvash {
+
+/// Whether one of the texts on the screen is this one, letter for letter.
+inline bool shows(Driver& driver, std::string_view text) {
+    driver.draw();
+    for (const Font font : {Font::fnt_header, Font::fnt_header_2, Font::fnt_text}) {
+        RecordingRenderer sample;
+        Canvas{sample, game_data().content, 0}.text(text, {}, {.font = font});
+        for (const auto& drawn : driver.platform.renderer.draws_with(font)) {
+            if (std::ranges::equal(drawn.triangles, sample.draws[0].triangles, {}, &Vertex::uv, &Vertex::uv))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The labels of the buttons that can be pressed, from the top.
+inline std::vector<std::string> buttons(Driver& driver) {
+    std::vector<std::string> labels;
+    for (const ParButton& button : driver.scene().all<ParButton>()) {
+        if (!button.btn_disabled) labels.push_back(button.my_text);
+    }
+    return labels;
+}
+
+inline std::string focus(Driver& driver) {
+    return driver.focused_button() ? driver.focused_button()->my_text : "nothing";
+}
+
+[[nodiscard]] inline bool reaches_results(Driver& driver, int most_frames) {
+    return driver.run_until([&] { return driver.scene().id() == SceneId::gameover; }, most_frames);
+}
+
+}  // namespace quorvash
