@@ -19,10 +19,10 @@ constexpr float items = 0.3;
 constexpr float shots = 0.25;
 constexpr float actors = 0;
 constexpr float players = -0.5;
-constexpr float flames = -1;
 constexpr float faded_items = -2;
 
 constexpr float overhead = -5;
+constexpr float flames = -7.5;  ///< This also lifts them over the peak of the tallest heap of hay.
 constexpr float light_cones = -8;
 constexpr float fog = -10;
 constexpr float hud = -20;

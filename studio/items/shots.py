@@ -14,7 +14,7 @@ def tracer(tail, core, width, length):
     reach = np.hypot(np.maximum(picture.x - 4.6, 0) * 2, picture.y) / (width * (0.3 + 0.7 * behind))
     heat = np.exp(-(reach**2)) * behind**0.6
     picture.over("#280c04", ramp(reach, 2.1, 1.4) * behind**0.5 * 0.85 * picture.margin(0.3))
-    picture.over(gradient(heat, {0.1: tail, 0.5: core, 0.85: "#ffffff"}), ramp(heat, 0.12, 0.4))
+    picture.over(gradient(heat, {0.3: tail, 0.7: core, 1: "#fffce0"}), ramp(heat, 0.12, 0.4))
     return picture.image()
 
 
@@ -50,7 +50,7 @@ def flash(name, length, spread):
 RECIPES = recipes(
     spr_bullet=lambda: tracer("#f07810", "#ffdc48", 1.25, 11),
     spr_pellet=lambda: tracer("#e8500c", "#ffb648", 1.2, 8),
-    spr_turret_bullet=lambda: tracer("#e0a818", "#fff6a8", 1.1, 11),
+    spr_turret_bullet=lambda: tracer("#e89008", "#ffec58", 1.1, 11),
     spr_slowing_ray=lambda: [slowing_ray(frame) for frame in range(2)],
     spr_gun_flash=lambda: [flash("long gun", 24, 1.05), flash("right pistol", 17, 0.95), flash("left pistol", 16, 1.0)],
 )

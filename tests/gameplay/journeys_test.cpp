@@ -8,18 +8,16 @@ namespace {
 
 constexpr int minute = 60 * frames_per_second;
 
-/// Stands and fires at whatever is nearest.
+/// Stands and fires at whatever is nearest. False when the level ends first.
 [[nodiscard]] bool fight_until(Arena& arena, const std::function<bool()>& happened) {
-    const bool done = arena.hold_pointer().run_until(
-        [&] {
-            if (happened()) return true;
-            const ParEnemy* enemy = arena.scene().nearest<ParEnemy>(arena.player().position());
-            if (enemy) arena.aim(arena.player().heading_to(*enemy));
-            return false;
-        },
-        5 * minute);
+    arena.hold_pointer();
+    for (int frame = 0; frame < 5 * minute && !happened() && !arena.state().level.over(); ++frame) {
+        const ParEnemy* enemy = arena.scene().nearest<ParEnemy>(arena.player().position());
+        if (enemy) arena.aim(arena.player().heading_to(*enemy));
+        arena.run();
+    }
     arena.hold_pointer(false);
-    return done;
+    return happened();
 }
 
 [[nodiscard]] bool fight_to_the_end(Arena& arena) {
@@ -28,6 +26,7 @@ constexpr int minute = 60 * frames_per_second;
 
 TEST(Journeys, AMissionIsWonAndItsRecordsOutliveTheGame) {
     Arena arena;
+    arena.place("ak", {});
     arena.place("gold_skull", {60, 0});
     for (const Vec2 place : {Vec2{450, 0}, {500, 200}}) arena.place("zombie", place);
     arena.place("zombie_bomb", {0, -200});
@@ -39,7 +38,7 @@ TEST(Journeys, AMissionIsWonAndItsRecordsOutliveTheGame) {
     EXPECT_TRUE(shows(arena, "Mission Complete!"));
     EXPECT_TRUE(shows(arena, "Golden Skull Collected"));
     const double time = arena.state().level.level_time;
-    EXPECT_EQ(arena.run(5).click("Exit").scene().id(), SceneId::mission_select);
+    EXPECT_EQ(arena.click("Exit").scene().id(), SceneId::mission_select);
 
     const Records& records = arena.launch_at(SceneId::main_menu).state().records;
     const MissionRecord& record = records.solo.mission(1);
@@ -52,12 +51,13 @@ TEST(Journeys, AMissionIsWonAndItsRecordsOutliveTheGame) {
 
 TEST(Journeys, AnOnslaughtGoesThroughAWaveAndItsIntermission) {
     Arena arena;
-    arena.place("spawner", {320, 0});
-    for (int pack = 0; pack < 10; ++pack) arena.place("health_pack", {});
+    arena.place("ak", {});
+    arena.place("spawner", {450, 0});
+    arena.place("health_pack", {});
     arena.stand_in_for(SceneId::onslaught_snow).launch_at(SceneId::main_menu);
-    arena.click("Onslaught").click("Snow").click("Start");
-    ASSERT_TRUE(
-        fight_until(arena, [&] { return arena.hud().intermission_frames_left() > 0 || arena.state().level.over(); }));
+    arena.click("Onslaught").click("Snow").click("Start").tap(Key::x);
+    ASSERT_TRUE(fight_until(arena, [&] { return arena.hud().intermission_frames_left() > 0; }))
+        << "fell at " << arena.state().level.score << " kills";
     const int score = arena.state().level.score;
     EXPECT_GE(score, 75);
     EXPECT_TRUE(shows(arena, "Intermission Remaining: 13"));
@@ -85,13 +85,14 @@ TEST(Journeys, ADefenceIsLostWithItsCrate) {
     ASSERT_TRUE(reaches_results(arena, minute));
     EXPECT_TRUE(shows(arena, "Your Supplies are Destroyed!"));
     EXPECT_TRUE(shows(arena, "Map: Farm"));
-    EXPECT_EQ(arena.run(5).click("Exit").scene().id(), SceneId::level_select);
+    EXPECT_EQ(arena.click("Exit").scene().id(), SceneId::level_select);
     EXPECT_EQ(arena.state().records.count_maps(GameMode::defence), 0);
 }
 
 TEST(Journeys, CoopGoesThroughAReviveAndAnUnpluggedPad) {
     constexpr int pad = 0;
     Arena arena;
+    arena.place("ak", {});
     arena.place("zombie", {-4, 150});  // Player 2 stands on this side.
     arena.place("zombie_bomb", {-250, 0});
     arena.platform.input.plug_pad(pad);

@@ -34,8 +34,11 @@ inline std::string focus(Driver& driver) {
     return driver.focused_button() ? driver.focused_button()->my_text : "nothing";
 }
 
+/// Also lets the screen settle.
 [[nodiscard]] inline bool reaches_results(Driver& driver, int most_frames) {
-    return driver.run_until([&] { return driver.scene().id() == SceneId::gameover; }, most_frames);
+    if (!driver.run_until([&] { return driver.scene().id() == SceneId::gameover; }, most_frames)) return false;
+    driver.run(5);
+    return true;
 }
 
 }  // namespace quorvash

@@ -119,7 +119,7 @@ TEST(Results, RetryStartsALostMissionAfresh) {
     EXPECT_FALSE(arena.state().mission_record().complete_on_any());
     EXPECT_EQ(arena.state().level.score, 1);
 
-    arena.run(5).click("Retry");
+    arena.click("Retry");
     EXPECT_EQ(arena.scene().id(), SceneId::mission_snow_2);
     EXPECT_EQ(arena.state().play.weather, Weather::night);
     EXPECT_TRUE(shows(arena.click("Start"), "Kills: 0/1"));
