@@ -55,7 +55,9 @@ TEST(Journeys, AnOnslaughtGoesThroughAWaveAndItsIntermission) {
     arena.place("spawner", {450, 0});
     arena.place("health_pack", {});
     arena.stand_in_for(SceneId::onslaught_snow).launch_at(SceneId::main_menu);
-    arena.click("Onslaught").click("Snow").click("Start").tap(Key::x);
+    // One who never dodges needs the help.
+    arena.stand_ins[SceneId::onslaught_snow].set_up = [](Scene& scene) { scene.first<Hud>()->turret = 3; };
+    arena.click("Onslaught").click("Snow").click("Start").tap(Key::x).tap(Key::x).tap(Key::c);
     ASSERT_TRUE(fight_until(arena, [&] { return arena.hud().intermission_frames_left() > 0; }))
         << "fell at " << arena.state().level.score << " kills";
     const int score = arena.state().level.score;

@@ -53,7 +53,7 @@ public:
     void darken(double opacity) { canvas.rectangle(Rect::at({}, screen), black.faded(opacity)); }
 
     void banner() {
-        draw_text_shadowed(canvas, overlay.localised(banner_text(state)), screen / 2.f,
+        draw_text_outlined(canvas, overlay.localised(banner_text(state)), screen / 2.f,
                            {.font = Font::fnt_header,
                             .colour = state.level.mission_complete ? green : lost_colour,
                             .align = Align::centre,
