@@ -14,11 +14,11 @@ constexpr float water = 5;
 constexpr float jetties = 4;  ///< They cover the water by coming after it, and so hide nothing that lies on them.
 
 // Flat sprites also lie this much lower than their own height, so these stay close to 0.
-constexpr float decals = 0.4;
-constexpr float items = 0.3;
-constexpr float shots = 0.25;
 constexpr float actors = 0;
-constexpr float players = -0.5;
+constexpr float decals = -1.2;  ///< Lifts a corpse onto a jetty.
+constexpr float items = -1.7;   ///< The same for a health pack.
+constexpr float shots = -1.8;
+constexpr float players = -1.9;
 constexpr float faded_items = -2;
 
 constexpr float overhead = -5;

@@ -103,6 +103,9 @@ void battle(Arena& arena) {
     arena.add<TurretAk>({30, 60});
     arena.add<TurretSlow>({110, 30});
     arena.add<DeadZombie>({70, -30});
+    // On the beach, these lie on the jetty.
+    arena.add<DeadZombie>({160, 130});
+    arena.add<HealthPack>({160, 90});
     hold_fire(arena, Weapon::ak, 40);
 }
 
