@@ -74,6 +74,7 @@ struct Course {
     const char* name;
     std::vector<Shape> obstacles;
     float longest_walk;
+    float most_turning = 720;
 };
 
 const Course courses[]{
@@ -85,6 +86,11 @@ const Course courses[]{
     {"pocket",
      {Shape::box(Rect{0, -80, 16, 80}), Shape::box(Rect{-90, -96, 16, -80}), Shape::box(Rect{-90, 80, 16, 96})},
      700},
+    {"crates that lead in a circle",
+     {Shape::box(Rect{-8, -900, 8, -184}), Shape::box(Rect{-8, -152, 8, 900}), Shape::box(Rect{-112, -88, -80, -56}),
+      Shape::box(Rect{-56, -8, -24, 24}), Shape::box(Rect{-104, 16, -72, 48})},
+     1100,
+     2200},
 };
 
 TEST(Steering, GetsRoundObstaclesWithoutJitter) {
@@ -107,7 +113,7 @@ TEST(Steering, GetsRoundObstaclesWithoutJitter) {
                 ASSERT_FALSE(stage.scene.touching<Obstacle>(walker).any());
             }
             EXPECT_LT(walked, course.longest_walk);
-            EXPECT_LT(turned_in_all, 720);
+            EXPECT_LT(turned_in_all, course.most_turning);
         }
     }
 }

@@ -11,6 +11,7 @@ constexpr float sharpest_turn_back = 90;
 /// More than a full turn means that the walker is shut in.
 constexpr float hopeless_turn = 450;
 constexpr int steps_of_thought = 80;
+constexpr std::size_t remembered_setbacks = 8;
 /// A goal that has moved this far may now be nearer the other way round.
 constexpr float rethink_distance = 96;
 /// A detour ends only after this much straight walking, or a curved obstacle would be met afresh at every step.
@@ -65,12 +66,23 @@ void Steering::step(Object& walker, Vec2 goal, float length, Finder find) {
     // What turns a walker back just after he got clear is another obstacle, such as the far post of a doorway.
     if (!heading || (was_clear && detour.aside() > sharpest_turn_back)) {
         detour = plan(walker, goal, length, find);
+        if (met_before(walker.position(), goal)) detour.side = -detour.side;
         planned_for = goal;
         heading = choose_heading(detour, around, to_goal, length);
     }
     if (!heading) return;
     walker.move_by(along(*heading, length));
     walker.direction += turn_between(walker.direction, *heading) * facing_ease(length);
+}
+
+/// True every second time that the walker is stopped at the same place: the way that looks shorter leads in a circle.
+bool Steering::met_before(Vec2 place, Vec2 goal) {
+    if (glm::distance(goal, planned_for) > look_ahead) setbacks.clear();
+    if (std::erase_if(setbacks, [&](Vec2 earlier) { return glm::distance(earlier, place) < look_ahead; }) > 0)
+        return true;
+    if (setbacks.size() == remembered_setbacks) setbacks.erase(setbacks.begin());
+    setbacks.push_back(place);
+    return false;
 }
 
 Steering::Detour Steering::plan(const Object& walker, Vec2 goal, float first_step, Finder find) {

@@ -35,8 +35,10 @@ private:
 
     Detour detour;
     Vec2 planned_for{};
+    std::vector<Vec2> setbacks;  ///< Where it has been stopped on its way to a goal that stands still.
 
     void step(Object& walker, Vec2 goal, float length, Finder find);
+    bool met_before(Vec2 place, Vec2 goal);
     static Detour plan(const Object& walker, Vec2 goal, float first_step, Finder find);
     static std::optional<float> choose_heading(Detour& detour, const Surroundings& around, Vec2 to_goal, float length);
 };
