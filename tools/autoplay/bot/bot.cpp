@@ -13,6 +13,10 @@ namespace {
 constexpr float within_a_dash = 120;
 /// With an enemy nearer, a crate in the way has to wait.
 constexpr float pressing_distance = 100;
+constexpr float retreating_distance = 90;
+constexpr float retreating_distance_with_saw = 50;
+/// Degrees by which his aim is off, at most.
+constexpr float tremor = 3;
 
 constexpr float headway = 12;
 constexpr int frames_until_stuck = 30;
@@ -39,6 +43,16 @@ void Bot::think(bool impatient) {
     hands.work(intent);
 }
 
+bool Bot::pressed() const {
+    if (player.state().play.in_defence()) return false;
+    if (const std::optional<Trip>& trip = navigator.trip(); trip && trip->errand.kind == Errand::Kind::rush)
+        return false;
+    const float distance = player.arsenal.current() == Weapon::saw ? retreating_distance_with_saw : retreating_distance;
+    return std::ranges::any_of(player.scene().all<ParEnemy>(), [&](const ParEnemy& enemy) {
+        return player.centre_distance_to(enemy) < distance && on_the_move(enemy) && player.clear_line_to(enemy);
+    });
+}
+
 bool Bot::stands_and_fights() const {
     if (!target || player.centre_distance_to(*target) > fighting_distance(player, *target)) return false;
     const std::optional<Trip>& trip = navigator.trip();
@@ -52,6 +66,9 @@ bool Bot::stands_and_fights() const {
 }
 
 std::optional<float> Bot::wanted_heading(bool impatient) {
+    if (!impatient && pressed()) {
+        if (const std::optional<Vec2> refuge = retreat.waypoint()) return footwork.towards(*refuge);
+    }
     const std::optional<Vec2> waypoint = navigator.waypoint();
     if (waypoint && (impatient || !stands_and_fights())) return unstuck(footwork.towards(*waypoint));
     frames_without_headway = 0;
@@ -68,14 +85,14 @@ float Bot::unstuck(float heading) {
     return frame < frames_until_stuck ? heading : stumble;
 }
 
-void Bot::take_aim(Intent& intent) const {
+void Bot::take_aim(Intent& intent) {
     const Object* mark = target.get();
     if (!mark || player.centre_distance_to(*mark) > pressing_distance) {
         if (const Crate* crate = navigator.crate_ahead()) mark = crate;
     }
     intent.fire = mark != nullptr;
     if (mark) {
-        intent.aim = aim_at(player, *mark);
+        intent.aim = aim_at(player, *mark) + dice.spread(tremor);
     } else if (const std::optional<Vec2> waypoint = navigator.waypoint()) {
         intent.aim = heading_of(*waypoint - player.position());
     }

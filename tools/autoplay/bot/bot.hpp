@@ -3,6 +3,7 @@
 #include "autoplay/bot/footwork.hpp"
 #include "autoplay/bot/hands.hpp"
 #include "autoplay/bot/navigator.hpp"
+#include "autoplay/bot/retreat.hpp"
 #include "engine/core/random.hpp"
 #include "gameplay/enemies/par_enemy.hpp"
 
@@ -12,7 +13,11 @@ namespace quorvash {
 class Bot {
 public:
     Bot(Driver& driver, const Player& player, const Ground& ground)
-        : player{player}, navigator{player, ground}, footwork{player, ground}, hands{driver, player} {}
+        : player{player},
+          navigator{player, ground},
+          retreat{player, ground},
+          footwork{player, ground},
+          hands{driver, player} {}
 
     /// Sets the input for the next frame. An impatient bot takes no care, and walks right up to its enemies.
     void think(bool impatient);
@@ -21,20 +26,22 @@ public:
 private:
     const Player& player;
     Navigator navigator;
+    Retreat retreat;
     Footwork footwork;
     Hands hands;
     Handle<const ParEnemy> target;
+    Random dice{1};
 
     // Keys move him in whole steps, which can miss a narrow gap for ever. A stumble brings him at it afresh.
-    Random dice{1};
     Vec2 last_headway{};
     int frames_without_headway = 0;
     float stumble = 0;
 
+    bool pressed() const;
     bool stands_and_fights() const;
     std::optional<float> wanted_heading(bool impatient);
     float unstuck(float heading);
-    void take_aim(Intent& intent) const;
+    void take_aim(Intent& intent);
     void tend_turrets(Intent& intent) const;
 };
 

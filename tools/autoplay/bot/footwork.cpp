@@ -3,9 +3,7 @@
 #include "autoplay/bot/sight.hpp"
 #include "gameplay/enemies/mother_zombie.hpp"
 #include "gameplay/enemies/spitting_zombies.hpp"
-#include "gameplay/enemies/zombie_bomb.hpp"
 #include "gameplay/hazards/blobs.hpp"
-#include "gameplay/hud/hud.hpp"
 
 namespace quorvash {
 
@@ -16,18 +14,28 @@ constexpr float bends[]{0, 45, -45, 90, -90};
 /// What is left of a step that slides along a wall.
 constexpr float sliding_share = 0.6;
 
-constexpr int frames_of_thought = 24;
+/// In danger he keeps to a decision for this long, as a person would.
+constexpr int reaction_frames = 4;
+constexpr int frames_of_thought = 15;
 constexpr int frames_between_looks = 3;
 constexpr int frames_before_bend = 9;
 /// Each look counts for this share of the one before.
 constexpr float fading = 0.85;
 constexpr float noticing_distance = 190;
+constexpr float heard_through_walls = 95;
+
+constexpr Menace zombie_menace{.harm_distance = 26, .wary_distance = 75};
+constexpr Menace burster_menace{.harm_distance = 56, .wary_distance = 90, .weight = 1.5};
+constexpr Menace mother_menace{.harm_distance = 54, .wary_distance = 90};
+constexpr Menace blob_menace{.harm_distance = 20, .wary_distance = 28, .weight = 0.6};
+/// All the room that he asks for with the saw in hand, or from a zombie that is not after him.
+constexpr float daring_margin = 10;
 
 // In the same coin, in which being bitten at the first look costs 1.
 constexpr float crowding_price = 0.3;
 constexpr float fire_price = 0.5;
 constexpr float cornered_price = 0.25;
-constexpr float swerving_price = 0.12;  ///< For a right angle from the wanted heading.
+constexpr float swerving_price = 0.6;  ///< For a right angle from the wanted heading.
 constexpr float fidgeting_price = 0.02;
 constexpr float roomy_nodes = 12;
 
@@ -48,6 +56,8 @@ float Footwork::towards(Vec2 point) const {
 std::optional<float> Footwork::safest(std::optional<float> wanted) {
     look_round();
     if (threats.empty() && (wanted || !ground.at(player.position()).burning)) return last = wanted;
+    if (--frames_to_react > 0) return last;
+    frames_to_react = reaction_frames;
 
     const auto price = [&](std::optional<float> heading) {
         return least_danger(heading) + swerving_price * right_angles_between(heading, wanted) +
@@ -66,42 +76,31 @@ std::optional<float> Footwork::safest(std::optional<float> wanted) {
 
 void Footwork::look_round() {
     threats.clear();
-    const bool sawing = player.arsenal.current() == Weapon::saw;
-    const float zombie_pace = 1 + player.hud().zombie_speed / 2;
     for (const ParEnemy& enemy : player.scene().all<ParEnemy>()) {
-        if (player.centre_distance_to(enemy) > noticing_distance) continue;
-        const Vec2 moved = enemy.position() - enemy.previous_position();
-        Threat threat{.position = enemy.position(), .harm_distance = 26, .wary_distance = sawing ? 40.f : 75.f};
-        if (is<MotherZombie>(enemy)) {
-            threat = {.position = enemy.position(),
-                      .drift = moved,
-                      .harm_distance = 54,
-                      .wary_distance = sawing ? 64.f : 90.f};
-        } else if (!player.clear_line_to(enemy) && player.distance_to(enemy) > threat.wary_distance) {
-            continue;
-        } else if (bursts(enemy)) {
-            threat = {.position = enemy.position(),
-                      .harm_distance = 56,
-                      .wary_distance = sawing ? 60.f : 90.f,
-                      .weight = 1.5};
-        }
-        const bool after_supplies = player.state().play.in_defence() && !is<ZombieCrawling>(enemy);
-        if (on_the_move(enemy) && after_supplies) {
-            threat.drift = moved;
-            threat.wary_distance = threat.harm_distance + 12;
-        } else if (on_the_move(enemy)) {
-            threat.chasing = zombie_pace;
-        }
-        threats.push_back(threat);
+        const float distance = player.centre_distance_to(enemy);
+        if (distance < heard_through_walls || (distance < noticing_distance && player.clear_line_to(enemy)))
+            threats.push_back(threat_of(enemy));
     }
     for (const Blob& blob : player.scene().all<Blob>()) {
-        if (player.centre_distance_to(blob) > noticing_distance / 2) continue;
-        threats.push_back({.position = blob.position(),
-                           .drift = along(blob.direction, blob.speed),
-                           .harm_distance = 20,
-                           .wary_distance = 28,
-                           .weight = 0.6});
+        if (player.centre_distance_to(blob) < noticing_distance / 2)
+            threats.push_back({blob_menace, blob.position(), along(blob.direction, blob.speed)});
     }
+}
+
+Footwork::Threat Footwork::threat_of(const ParEnemy& enemy) const {
+    Threat threat{is<MotherZombie>(enemy) ? mother_menace
+                  : bursts(enemy)         ? burster_menace
+                                          : zombie_menace,
+                  enemy.position()};
+    const bool after_supplies = player.state().play.in_defence() && !is<ZombieCrawling>(enemy);
+    if (on_the_move(enemy) && !after_supplies) {
+        threat.chasing = zombie_pace(player);
+    } else {
+        threat.drift = enemy.position() - enemy.previous_position();
+    }
+    if (after_supplies || player.arsenal.current() == Weapon::saw)
+        threat.wary_distance = threat.harm_distance + daring_margin;
+    return threat;
 }
 
 Vec2 Footwork::real_step(float heading) const {

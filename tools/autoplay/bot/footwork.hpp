@@ -6,7 +6,16 @@
 
 namespace quorvash {
 
-/// Chooses among the eight ways that keys can walk, by playing the next second through in thought.
+class ParEnemy;
+
+/// How near, from centre to centre, something may come.
+struct Menace {
+    float harm_distance;
+    float wary_distance;
+    float weight = 1;
+};
+
+/// Chooses among the eight ways that keys can walk, by playing the next moments through in thought.
 class Footwork {
 public:
     Footwork(const Player& player, const Ground& ground) : player{player}, ground{ground} {}
@@ -17,21 +26,20 @@ public:
     std::optional<float> safest(std::optional<float> wanted);
 
 private:
-    struct Threat {
+    struct Threat : Menace {
         Vec2 position;
         Vec2 drift{};       ///< What it moves in a frame, wherever the player goes.
         float chasing = 0;  ///< Its speed towards him.
-        float harm_distance;
-        float wary_distance;
-        float weight = 1;
     };
 
     const Player& player;
     const Ground& ground;
     std::vector<Threat> threats;
     std::optional<float> last;
+    int frames_to_react = 0;
 
     void look_round();
+    Threat threat_of(const ParEnemy& enemy) const;
     Vec2 real_step(float heading) const;
     Vec2 imagined_step(Vec2 from, Vec2 stride) const;
     float danger_at(Vec2 point, float frames) const;

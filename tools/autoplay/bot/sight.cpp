@@ -3,6 +3,7 @@
 #include "gameplay/enemies/mother_zombie.hpp"
 #include "gameplay/enemies/zombie_bomb.hpp"
 #include "gameplay/enemies/zombie_explosive.hpp"
+#include "gameplay/hud/hud.hpp"
 #include "gameplay/items/supples.hpp"
 #include "world/door.hpp"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float sight_distance = 270;
 /// A shot needs this much room on either side of its line.
 constexpr float shot_margin = 2.5;
+/// Zombies are slowed by walls and by each other.
+constexpr float pursuit_share = 0.7;
 
 // An enemy is shot as if it were this much nearer.
 constexpr float for_last_target = 25;
@@ -44,6 +47,8 @@ bool on_the_move(const ParEnemy& enemy) {
     if (is<ZombieBomb>(enemy) || is<MotherZombie>(enemy)) return false;
     return !enemy.state().play.in_missions() || static_cast<const ParZombie&>(enemy).attacking();
 }
+
+float zombie_pace(const Player& player) { return (1 + player.hud().zombie_speed / 2) * pursuit_share; }
 
 int count_attackers(const Player& player, float within) {
     return static_cast<int>(std::ranges::count_if(player.scene().all<ParEnemy>(), [&](const ParEnemy& enemy) {

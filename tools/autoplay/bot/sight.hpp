@@ -16,6 +16,8 @@ bool is(const Object& object) {
 bool bursts(const ParEnemy& enemy);
 /// A zombie that is on its way to someone.
 bool on_the_move(const ParEnemy& enemy);
+/// How much nearer a chasing zombie may be expected to come in a frame.
+float zombie_pace(const Player& player);
 int count_attackers(const Player& player, float within);
 
 /// No solid and no shut door would stop a shot.
