@@ -1,0 +1,107 @@
+"""The real program in a real window, for the tests beside this file.
+
+Each input waits until the screen or a save file shows that the last one has been taken, so a slow machine only makes
+a test slow.
+"""
+
+import base64
+import configparser
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 1280, 720
+PATIENCE = 90  # Seconds for any one thing to happen.
+
+
+def to_pixel(place):
+    scale = HEIGHT / 480
+    return round(WIDTH / 2 + (place[0] - 320) * scale), round(place[1] * scale)
+
+
+def xdotool(*words):
+    subprocess.run(["xdotool", *map(str, words)], check=True)
+
+
+class Player:
+    """One run of the program, seen through the X server's frame buffer and the save folder."""
+
+    def __init__(self, program, folder):
+        self.folder = folder
+        environment = {**os.environ, "XDG_DATA_HOME": str(folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        self.process = subprocess.Popen([program], env=environment)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.process.kill()
+        self.process.wait()
+
+    def wait_for(self, what, happened):
+        deadline = time.monotonic() + PATIENCE
+        while not happened():
+            if self.process.poll() is not None:
+                sys.exit(f"The game ended with status {self.process.returncode} before {what}.")
+            if time.monotonic() > deadline:
+                sys.exit(f"Waited in vain for {what}.")
+            time.sleep(0.02)
+
+    def colours_across(self, place):
+        """The (red, green, blue) of a short row of pixels through a place."""
+        reach = 40
+        x, y = to_pixel(place)
+        with open(self.folder / "Xvfb_screen0", "rb") as dump:
+            header = struct.unpack(">20I", dump.read(80))
+            header_size, row_size, palette_size = header[0], header[12], header[19] * 12
+            dump.seek(header_size + palette_size + y * row_size + (x - reach) * 4)
+            return [(red, green, blue) for blue, green, red, _ in struct.iter_unpack("4B", dump.read(2 * reach * 4))]
+
+    def has_focus(self, button):
+        """Only a focused button is yellow."""
+        face = [rgb for down in range(4, 13) for rgb in self.colours_across((button[0], button[1] + down))]
+        return sum(red > 235 and green > 170 and blue < 150 for red, green, blue in face) > len(face) / 8
+
+    def wait_for_focus(self, button):
+        self.wait_for(f"the focus at {button}", lambda: self.has_focus(button))
+
+    def wait_for_black(self, what, place):
+        self.wait_for(what, lambda: any(max(rgb) < 110 for rgb in self.colours_across(place)))
+
+    def wait_for_stored(self, file, section, key, value):
+        def stored():
+            path = self.folder / "quorvash-tembrile" / f"Quorvash_Tembrile_{file}"
+            ini = configparser.ConfigParser()
+            ini.read_string(base64.b64decode(path.read_bytes()).decode() if path.exists() else "")
+            return ini.get(section, key, fallback=None) == value
+
+        self.wait_for(f"{key}={value} in {file}", stored)
+
+    def point_at(self, button):
+        xdotool("mousemove", *to_pixel(button))
+        self.wait_for_focus(button)
+
+    def press(self, *steps):
+        """Each step is a key, and the button that has the focus once the game has taken it."""
+        for key, button in steps:
+            xdotool("key", key)
+            self.wait_for_focus(button)
+
+    def quit_from_title(self):
+        xdotool("key", "Escape")
+        if status := self.process.wait(PATIENCE):
+            sys.exit(f"The game quit with status {status}.")
+
+
+def run_in_window(test):
+    """Starts the calling script again under an X server of its own, and there calls `test(program, folder)`."""
+    program, *folder = sys.argv[1:]
+    if folder:
+        return test(Path(program), Path(folder[0]))
+    with tempfile.TemporaryDirectory() as scratch:
+        server = f"-screen 0 {WIDTH}x{HEIGHT}x24 -noreset -fbdir {scratch}"
+        sys.exit(subprocess.call(["xvfb-run", "-a", "-s", server, sys.executable, *sys.argv, scratch]))
