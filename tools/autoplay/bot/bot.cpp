@@ -9,8 +9,9 @@ namespace quorvash {
 
 namespace {
 
-/// What lies this near is fetched even in a fight.
+// What lies this near is fetched even in a fight: in a mission, where running wakes more zombies, and elsewhere.
 constexpr float within_a_dash = 120;
+constexpr float within_a_run = 600;
 /// With an enemy nearer, a crate in the way has to wait.
 constexpr float pressing_distance = 100;
 constexpr float retreating_distance = 90;
@@ -21,11 +22,14 @@ constexpr float tremor = 3;
 constexpr float headway = 12;
 constexpr int frames_until_stuck = 30;
 constexpr int stumbling_frames = 3;
+constexpr float chance_of_a_new_try = 0.15;
 
 constexpr int crowd = 3;
 constexpr float crowd_distance = 220;
 constexpr float turret_post_distance = 110;  ///< From the supplies.
 constexpr int rifles_before_a_slowing_turret = 2;
+
+float any_key_heading(Random& dice) { return 45.f * dice.index(8); }
 
 }  // namespace
 
@@ -60,7 +64,8 @@ bool Bot::stands_and_fights() const {
     switch (trip->errand.kind) {
         case Errand::Kind::hunt:
             return !player.state().level.supplies_under_attack || target->touches(*player.scene().first<Supples>());
-        case Errand::Kind::fetch: return player.state().play.in_missions() && trip->length() > within_a_dash;
+        case Errand::Kind::fetch:
+            return trip->length() > (player.state().play.in_missions() ? within_a_dash : within_a_run);
         default: return false;
     }
 }
@@ -71,8 +76,15 @@ std::optional<float> Bot::wanted_heading(bool impatient) {
     }
     const std::optional<Vec2> waypoint = navigator.waypoint();
     if (waypoint && (impatient || !stands_and_fights())) return unstuck(footwork.towards(*waypoint));
+    if (!navigator.trip() && player.scene().any<ParEnemy>()) return wander();
     frames_without_headway = 0;
     return std::nullopt;
+}
+
+/// He can slip into a nook by a gap too narrow for the lattice, and must then feel his way out.
+float Bot::wander() {
+    if (dice.chance(chance_of_a_new_try)) stumble = any_key_heading(dice);
+    return stumble;
 }
 
 float Bot::unstuck(float heading) {
@@ -81,7 +93,7 @@ float Bot::unstuck(float heading) {
         frames_without_headway = 0;
     }
     const int frame = ++frames_without_headway % (frames_until_stuck + stumbling_frames);
-    if (frame == frames_until_stuck) stumble = 45.f * dice.index(8);
+    if (frame == frames_until_stuck) stumble = any_key_heading(dice);
     return frame < frames_until_stuck ? heading : stumble;
 }
 

@@ -40,6 +40,7 @@ private:
     bool pressed() const;
     bool stands_and_fights() const;
     std::optional<float> wanted_heading(bool impatient);
+    float wander();
     float unstuck(float heading);
     void take_aim(Intent& intent);
     void tend_turrets(Intent& intent) const;

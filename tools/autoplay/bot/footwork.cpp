@@ -125,9 +125,7 @@ float Footwork::danger_at(Vec2 point, float frames) const {
         const float gap = glm::distance(point, threat.position + threat.drift * frames) - threat.chasing * frames;
         if (gap >= threat.wary_distance) continue;
         const float closeness = (threat.wary_distance - gap) / (threat.wary_distance - threat.harm_distance);
-        // Past harm it still grows a little, so that there is always a way out.
-        danger +=
-            threat.weight * (closeness < 1 ? crowding_price * closeness * closeness : 1 - gap / noticing_distance);
+        danger += threat.weight * (closeness < 1 ? crowding_price * closeness * closeness : 1);
     }
     return danger;
 }

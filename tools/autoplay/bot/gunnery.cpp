@@ -10,6 +10,7 @@ namespace {
 constexpr float bullet_speed = 20;
 constexpr float blade_bearing = -13;
 constexpr float blade_reach = 52;  ///< To the near side of what it cuts.
+constexpr float inside_the_blade = 20;
 constexpr float gun_distance = 150;
 constexpr float shotgun_distance = 110;
 constexpr float sawing_distance = 75;
@@ -42,7 +43,8 @@ float merit(const Player& player, Weapon weapon, const ParEnemy* target) {
     if (weapon == Weapon::saw) {
         const bool worth_closing_in =
             charging && player.health() > bold_health && count_attackers(player, gun_distance) <= 1;
-        if (!target || bursts(*target) || distance > (worth_closing_in ? gun_distance : sawing_distance))
+        if (!target || bursts(*target) || distance < inside_the_blade ||
+            distance > (worth_closing_in ? gun_distance : sawing_distance))
             return useless;
         if (!level.one_shot && !level.penetration)
             merit += for_each_sawn * (count_attackers(player, sawing_distance) - 1);
