@@ -1,9 +1,10 @@
 #include "world/floor.hpp"
 
 #include "engine/graphics/canvas.hpp"
-#include "world/box_mesh.hpp"
 #include "world/depths.hpp"
 #include "world/floor_kinds.hpp"
+#include "world/ground_map.hpp"
+#include "world/skirt.hpp"
 #include "world/water.hpp"
 
 namespace quorvash {
@@ -30,6 +31,13 @@ constexpr float jetty_height = 8;
 constexpr int sheen_frames = 9;
 constexpr float walk_per_frame = 5;
 
+constexpr Skirt::Hem spill_hems[]{{}};
+constexpr Skirt spill{.reach = 8, .roughness = 1.3, .hems = spill_hems};
+
+// The brink is lower than the actors, so that it hides nobody who stands against the cliff.
+constexpr Skirt::Hem cliff_hems[]{{-1, 23, white}, {0.5, 19, {150, 145, 142}}, {6, 0, {72, 68, 70}}};
+constexpr Skirt cliff{.reach = 5.5, .roughness = 2, .hems = cliff_hems};
+
 }  // namespace
 
 Floor::Floor(const FloorKind* kind) : Piece{Vec2{kind->side}}, kind{*kind} {}
@@ -37,25 +45,34 @@ Floor::Floor(const FloorKind* kind) : Piece{Vec2{kind->side}}, kind{*kind} {}
 void Floor::on_create() {
     depth = look_of(kind.layer).depth - depth_between_kinds * static_cast<float>(&kind - floor_kinds.data());
 
-    Mesh tops;
-    Mesh cliffs;
+    Mesh mesh;
     std::vector<Rect> all_areas;
     for (const Floor& piece : scene().all<Floor>()) {
         if (&piece.kind != &kind) continue;
-        piece.add_floor_to_model(tops);
+        piece.add_floor_to_model(mesh);
         all_areas.push_back(piece.area());
-        const float top = piece.height();
-        if (kind.layer == plateau) add_sides(cliffs, piece.area(), top, Vec3{piece.area().size(), top} / *kind.repeat);
-        if (top == jetty_height) depth = depths::jetties;
+        if (piece.height() == jetty_height) depth = depths::jetties;
     }
-    // Most cliffs are under a neighbour's top, and cost nothing when they come after it.
-    tops.insert(tops.end(), cliffs.begin(), cliffs.end());
-    merged = freeze(tops);
     merged_areas = std::move(all_areas);
+    if (kind.natural || kind.layer == plateau) add_border(mesh);
+    merged = freeze(mesh);
 
     for (Floor& piece : scene().all<Floor>()) {
         if (&piece.kind == &kind && &piece != this) piece.destroy();
     }
+}
+
+void Floor::add_border(Mesh& mesh) const {
+    const GroundMap ground{scene(), [&](const FloorKind& other, const Rect&) {
+        return &other != &kind && other.layer != grating;
+    }};
+    const auto lies_lower = [&](Vec2 point) {
+        const FloorKind* other = ground.topmost_at(point);
+        return other && other < &kind;
+    };
+    const std::size_t first = mesh.size();
+    add_skirt(mesh, kind.layer == plateau ? cliff : spill, merged_areas, height(), lies_lower);
+    for (Vertex& vertex : std::span{mesh}.subspan(first)) vertex.uv /= *kind.repeat;
 }
 
 float Floor::height() const { return look_of(kind.layer).height; }

@@ -30,6 +30,8 @@ protected:
 private:
     Model merged;
     std::vector<Rect> merged_areas;
+
+    void add_border(Mesh& mesh) const;
 };
 
 /// The main floor, whose sheen moves as the view's player walks.

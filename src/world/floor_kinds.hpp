@@ -24,18 +24,19 @@ struct FloorKind {
     /// None stretches it once over each piece.
     std::optional<float> repeat = side;
     std::string_view fringe_of;  ///< The ground that this kind is the ragged edge of.
+    bool natural = false;  ///< It spills over the earlier kinds beside it, and water eats into it.
 };
 
 /// Where kinds of one layer overlap, the later row covers the earlier.
 inline constexpr auto floor_kinds = [] {
     using enum FloorKind::Layer;
     return std::to_array<FloorKind>({
-        {"grass", Image::txt_grass},
-        {"sand", Image::txt_sand},
-        {"snow", Image::txt_snow},
-        {"dirt", Image::txt_dirt},
-        {"cement", Image::txt_cement},
+        {.name = "grass", .texture = Image::txt_grass, .natural = true},
+        {.name = "snow", .texture = Image::txt_snow, .natural = true},
         {"road", Image::txt_road, 128},
+        {.name = "sand", .texture = Image::txt_sand, .natural = true},
+        {.name = "dirt", .texture = Image::txt_dirt, .natural = true},
+        {"cement", Image::txt_cement},
         {"floor_tile", Image::txt_floor},
         {"wood_varnish_floor", Image::txt_wood_varnish},
         {"wood_floor", Image::txt_wood_floor},

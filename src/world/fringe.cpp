@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 
 #include "world/floor_kinds.hpp"
+#include "world/ground_map.hpp"
+#include "world/skirt.hpp"
 
 namespace quorvash {
 namespace {
@@ -10,55 +12,32 @@ namespace {
 /// The texture's own opacity is uneven, so the alpha test cuts a ragged line on the way down to this.
 constexpr Colour frayed = white.faded(0.45);
 constexpr float fray_width = 8;
+constexpr float probe = 1;
+constexpr float rounding_radius = 26;
 
-/// How far the edge creeps out: waves of unrelated lengths, so that no stretch of it repeats another.
-float drift_at(Vec2 point) {
-    const float way = point.x + 1.17f * point.y;
-    return 7 + 3 * std::sin(way / 29) + 2.2f * std::sin(way / 11.3f) + 1.4f * std::sin(way / 4.7f);
+bool is_other(const FloorKind* kind, const FloorKind& fringe) {
+    return kind && kind != &fringe && kind->name != fringe.fringe_of;
 }
 
-/// The floors round a piece.
-class Surroundings {
-public:
-    explicit Surroundings(const Floor& fringe) : fringe{fringe.kind} {
-        const Rect reach = fringe.area().grown(2 * probe);
-        for (const Floor& floor : fringe.scene().all<Floor>()) {
-            if (floor.kind.layer != FloorKind::Layer::ground && &floor.kind != &fringe.kind) continue;
-            for (const Rect& area : floor.areas()) {
-                if (area.overlaps(reach)) patches.push_back({area, &floor.kind});
-            }
-        }
+/// How far the edge creeps out: further in a nook and less at a corner, which rounds off the steps of the cells.
+float drift_at(const GroundMap& ground, const FloorKind& fringe, Vec2 point) {
+    constexpr int samples = 12;
+    constexpr int other_beside_straight_edge = 6;
+    int other = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        other += is_other(ground.topmost_at(point + along((sample + 0.5f) * 360 / samples, rounding_radius)), fringe);
     }
+    return std::clamp(6 + 5.5f * meander_at(point) + 3.5f * (other_beside_straight_edge - other), -5.f, 20.f);
+}
 
-    /// From a corner toward the other ground that it borders on, if it does.
-    std::optional<Vec2> way_out(Vec2 corner) const {
-        std::optional<Vec2> sum;
-        for (const Vec2 way : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-            const FloorKind* kind = topmost_at(corner + way * probe);
-            if (kind && kind != &fringe && kind->name != fringe.fringe_of) sum = sum.value_or(Vec2{}) + way / 2.f;
-        }
-        return sum;
+/// From a corner of a fringe toward the other ground that it borders on, if it does.
+std::optional<Vec2> way_out(const GroundMap& ground, const FloorKind& fringe, Vec2 corner) {
+    std::optional<Vec2> sum;
+    for (const Vec2 way : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+        if (is_other(ground.topmost_at(corner + way * probe), fringe)) sum = sum.value_or(Vec2{}) + way / 2.f;
     }
-
-private:
-    static constexpr float probe = 1;
-
-    struct Patch {
-        Rect area;
-        const FloorKind* kind;
-    };
-
-    const FloorKind& fringe;
-    std::vector<Patch> patches;
-
-    const FloorKind* topmost_at(Vec2 point) const {
-        const FloorKind* topmost = nullptr;
-        for (const auto& [area, kind] : patches) {
-            if (area.contains(point) && (!topmost || kind > topmost)) topmost = kind;
-        }
-        return topmost;
-    }
-};
+    return sum;
+}
 
 }  // namespace
 
@@ -72,10 +51,13 @@ void Fringe::add_floor_to_model(Mesh& mesh) const {
         }
     }
 
-    const Surroundings surroundings{*this};
+    const Rect reach = area().grown(rounding_radius + probe);
+    const GroundMap ground{scene(), [&](const FloorKind& other, const Rect& patch) {
+        return (other.layer == FloorKind::Layer::ground || &other == &kind) && patch.overlaps(reach);
+    }};
     for (Vertex& vertex : std::span{mesh}.subspan(first)) {
-        if (const auto way = surroundings.way_out(vertex.position)) {
-            vertex.position += Vec3{*way * drift_at(vertex.position), 0};
+        if (const auto way = way_out(ground, kind, vertex.position)) {
+            vertex.position += Vec3{*way * drift_at(ground, kind, vertex.position), 0};
             vertex.colour = frayed;
         }
         vertex.uv = Vec2{vertex.position} / *kind.repeat;

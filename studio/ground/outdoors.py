@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from kit.bedrock import LICHEN, MOSS, STONE, STONE_TONES
 from kit.recipes import recipes
 from kit.tones import ramp
 
@@ -94,21 +95,20 @@ def snow_edge():
 
 def rock():
     """The top of a cliff: crags that flake in layers, with moss in the clefts."""
-    tile = Tile("rock", "#6c665f", 384)
-    points = tile.spots(22)
-    slab, border = tile.cells(points, 2.6)
-    layers = tile.noise(80, 5, 1.6, (1, 1.5)) * 1.3 + slab * 0.37
-    ledges = np.floor(layers) + ramp(layers % 1, 0.75, 1)
-    facets = [tile.cells(tile.spots(count), 0.5)[1] for count in (40, 170)]
-    tile.height += np.minimum(border, 22) * 0.22 + facets[0] * 0.42 + facets[1] * 0.36
-    body = ramp(border, -1, 5)
-    tile.height += body * (ledges - slab * 0.37) * 0.9 + tile.noise(14, 2) * 0.14
-    tile.shade(ramp(border, 0, 16) * 0.1 - 0.06)
-    tile.paint("#746654", ramp(tile.noise(40, 4), 0, 2) * 0.5)
-    tile.paint("#9a9c84", ramp(tile.noise(12, 2), 1.7, 2.2) * 0.5)
-    tile.paint("#4b5433", ramp(border + tile.noise(30, 2) * 2.6, 1.0, -3) * 0.6)
-    tile.engrave(ramp(border, 1.4, 0), 0.4, 0.25)
-    tile.engrave(tile.cracks(16, 60, 1.3), 0.8, 0.3)
+    tile = Tile("rock", STONE, 384)
+    slab, border = tile.cells(tile.spots(14), 2.2)
+    layers = tile.noise(110, 8, 1.8, (1, 1.5)) * 0.9 + slab * 0.37
+    ledges = np.floor(layers) + ramp(layers % 1, 0.85, 1)
+    chip, _ = tile.cells(tile.spots(110), 1.0)
+    tile.height += np.minimum(border, 8) * 0.22 + ramp(border, -1, 5) * (ledges - slab * 0.37) * 1.7
+    tile.height += soften(tile.random.normal(0, 0.45, 110)[chip], 0.8) + tile.noise(14, 2) * 0.16
+    tile.shade(tile.random.normal(0, 0.025, 14)[slab] + tile.random.normal(0, 0.018, 110)[chip])
+    tile.paint(STONE_TONES[1], ramp(tile.noise(40, 4), 0, 2) * 0.5)
+    tile.paint(LICHEN, ramp(tile.noise(12, 2), 1.9, 2.4) * 0.4)
+    tile.paint(MOSS, ramp(border + tile.noise(30, 2) * 2.6, 0, -4) * 0.5)
+    tile.engrave(ramp(border, 1.6, 0) * ramp(tile.noise(80, 20), -1.2, 0.4), 0.6, 0.4)
+    tile.engrave(tile.cracks(10, 60, 1.3), 0.8, 0.3)
+    tile.stones(18, 4.5, STONE_TONES[1:])
     tile.weather(0.02, 0.04)
     return tile.image()
 

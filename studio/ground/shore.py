@@ -30,12 +30,12 @@ def water():
 def water_edge():
     """From the top: dry land, wet sand, the lip of the surf, lacy shallows, a second wave, and open water."""
     tile = open_water()
-    depth = tile.y + tile.noise(110, 40, 0.8)[0] * 1.3 + tile.noise(24, 4) * 1.3
+    depth = tile.y + tile.noise(200, 60, 1.2)[0] * 6 + tile.noise(24, 4) * 1.3
     tile.paint("#62a8a0", ramp(depth, 220, 50) * 0.7)
     _, border = tile.cells(tile.spots(260), 2.2)
     froth = tile.noise(9, 2, 0.5)
     foam = np.zeros_like(depth)
-    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(90, 30, 0.8)[0] * 1.6, 19, 0.5):
+    for front, trail, strength in (44, 30, 1.0), (128 + tile.noise(90, 30, 0.8)[0] * 6, 19, 0.5):
         thickness = np.exp(-np.maximum(depth - front, 0) / trail) * ramp(depth - front, -2.5, 1.5)
         lace = ramp(thickness**2 * 6 + thickness * 1.2 - border + froth * 0.45, -0.6, 1.2)
         foam = np.maximum(foam, lace * ramp(thickness, 0.04, 0.7) * strength)

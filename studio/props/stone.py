@@ -3,8 +3,8 @@
 import numpy as np
 from scipy import ndimage
 
+from kit.bedrock import LICHEN, MOSS, STONE_TONES
 from props.figures import disc, oval, polar, polygon, slab, spokes, stroke, turned, wander
-from props.fittings import foliage_leaf
 from props.surface import Surface, atlas, ramp, recipes
 
 ROCK_OUTLINE = [(5, 2), (151, -2), (158, 7), (160, 44), (212, 48), (218, 59), (215, 129), (210, 135), (58, 136),
@@ -26,30 +26,27 @@ def brown_rock():
     surface = Surface("rock", (0, 0, 216, 137.14), 3.5)
     random = surface.random
     inward = polygon(ROCK_OUTLINE).depth(surface.x, surface.y)
-    slabs, tone, joint = facets(surface, 46, 0.2, 1.1)
-    chips, chip_tone, _ = facets(surface, 330, 0.17, 0.45)
+    slabs, tone, joint = facets(surface, 34, 0.16, 0.9)
+    chips, chip_tone, _ = facets(surface, 200, 0.1, 0.4)
     # Weather has worn the beds back one by one, into ledges that follow the outline.
-    bed = np.minimum(inward, 46) / 8 + 0.3 * tone + 0.22 * surface.noise(40, 3, falloff=1.6) + 0.1 * chip_tone
+    bed = np.minimum(inward, 40) / 11 + 0.22 * tone + 0.14 * surface.noise(40, 4, falloff=1.7)
     ledges = np.floor(bed) + np.clip(bed % 1 / 0.22, 0, 1)
-    opening = np.clip(0.9 + 0.8 * surface.noise(40, 10), 0.01, 2.2)
+    opening = np.clip(0.4 + 0.6 * surface.noise(40, 10), 0.01, 1.4)
     crack = np.clip(1 - joint / opening, 0, 1) * np.clip(opening * 2, 0, 1)
-    surface.fill(ramp(("#4a3524", "#7d5d3e", "#a3825a", "#c4a97e"),
-                      0.26 + 0.075 * ledges + 0.05 * tone + 0.025 * chip_tone + 0.06 * surface.noise(14)))
-    surface.height = 2.3 * ledges + 0.7 * slabs + chips - 1.6 * crack + 0.16 * surface.noise(6, 0.5, falloff=1.3)
-    surface.stain("#1f150d", 0.7 * crack**2)
+    surface.fill(ramp(STONE_TONES, 0.46 + 0.06 * ledges + 0.04 * tone + 0.02 * chip_tone + 0.05 * surface.noise(14)))
+    surface.height = 1.3 * ledges + 0.35 * slabs + 0.55 * chips - 0.7 * crack + 0.1 * surface.noise(6, 0.5, falloff=1.2)
+    surface.stain("#2b251e", 0.4 * crack**2)
     damp = np.clip(ndimage.gaussian_filter(surface.height, 3 * surface.scale) - surface.height, 0, 1)
-    surface.stain(surface.mottled("#3e4a22", "#6d7536", 2), 0.65 * surface.patches(1.5, 22, 2, bias=damp))
-    surface.stain("#cfc9a2", 0.5 * surface.patches(2.2, 3, bias=0.6 * surface.noise(30, 10)))
-    for _ in range(70):
+    surface.stain(MOSS, 0.5 * surface.patches(1.7, 22, 2, bias=damp))
+    surface.stain(LICHEN, 0.4 * surface.patches(2.2, 3, bias=0.6 * surface.noise(30, 10)))
+    for _ in range(36):
         pebble = slab(random.uniform((0, 0), (216, 137)), *random.uniform(1.2, 3.2, 2), random.uniform(0, 7), 0.5)
-        surface.add(pebble, ramp(("#6d543a", "#b7a07b"), random.uniform()), 0.9, 0.9, ragged=0.15, edge=0.3)
-    for tuft in np.argwhere(crack > 0.9)[random.integers(0, (crack > 0.9).sum(), 14)]:
-        at = surface.x[tuple(tuft)], surface.y[tuple(tuft)]
-        for way in random.uniform(0, 7, 12):
-            foliage_leaf(surface, at, way, random.uniform(2.5, 4.5), 0.9, ("#4a5522", "#a9a657"), 0.5,
-                         surface.height[tuple(tuft)] + 0.1)
-    surface.darken_border(5, 0.7, polygon(ROCK_OUTLINE))
-    return surface.lit(shade=0.45)
+        surface.add(pebble, ramp(STONE_TONES, random.uniform(0.3, 1)), 0.7, 0.9, ragged=0.15, edge=0.2)
+    # A broken brink falls away into shade, as on the cliffs.
+    brink = inward - 6 + 1.8 * surface.noise(30, 4, falloff=1.4) + 1.6 * chip_tone
+    surface.colour *= 1 - 0.36 * np.clip(-brink / 1.2, 0, 1)[..., None]
+    surface.darken_border(6, 0.6, polygon(ROCK_OUTLINE))
+    return surface.lit(shade=0.25)
 
 
 def sigil(random, centre, angle):

@@ -37,25 +37,27 @@ def pine_tree():
     """One bough, growing up the picture from the trunk."""
     surface = Surface("pine", (-16, 0, 16, 46), 5)
     random = surface.random
-    palette = ("#08190f", "#16402a", "#2f6c45", "#7fae82", "#dfeee2")
+    palette = ("#0a1714", "#17332b", "#2a5040", "#4f7862", "#a9c4bb")
 
-    def spray(base, angle, length, z, light):
-        tip = polar(length, angle, base)
-        surface.add(stroke([base, tip], 1.5, 0.6), palette[0], rise=0, z=z)
-        for along in np.arange(0, length, 0.55):
+    def twig(base, angle, length, z, light):
+        surface.add(stroke([base, polar(length, angle, base)], 1.1, 0.3), palette[0], rise=0, z=z)
+        for along in np.arange(0, length, 0.6):
             for side in -1, 1:
-                tone = light + 0.34 * (along / length) ** 2 + random.normal(0, 0.07)
-                needle = leaf(polar(along, angle, base), angle + side * random.uniform(0.3, 0.85), 3.3, 0.8)
-                surface.add(needle, ramp(palette, tone), rise=0.15, bevel=0.4, z=z + 0.3)
+                tone = light + 0.4 * (along / length) ** 3 + random.normal(0, 0.09)
+                needle = leaf(polar(along, angle, base), angle + side * random.uniform(0.35, 0.9), 2.5, 0.55)
+                surface.add(needle, ramp(palette, tone), rise=0.1, bevel=0.3, z=z + 0.2)
 
-    for y in np.arange(10, 47, 3.5):
-        reach = np.interp(y, (10, 20, 34, 46), (4.5, 14.5, 17, 10))
-        for side in -1, 1:
-            spray((0, y), -np.pi / 2 + side * random.uniform(0.72, 0.88), reach * random.uniform(0.85, 1), y * 0.05,
-                  0.46 - y * 0.004)
-    spray((0, 40), -np.pi / 2, 36, 2.4, 0.4)
+    # Rows of short twigs fan out from the trunk and fill the picture, so that the boughs close into one cone.
+    surface.add(polygon([(0, 8), (13, 16), (14, 38), (7, 46), (-7, 46), (-14, 38), (-13, 16)]), palette[0], rise=0)
+    for row, reach in enumerate(np.arange(36, 0, -5.5)):
+        for x in random.permutation(np.arange(-12, 13, 4) if row % 2 == 0 else np.arange(-10, 11, 4)):
+            base = (x * 0.9, 48 - reach + abs(x) * 0.5 + random.normal(0, 0.9))
+            way = -np.pi / 2 + x * (0.017 + row * 0.007) + random.normal(0, 0.1)
+            twig(base, way, random.uniform(7, 9), row * 0.5, 0.42 - row * 0.025)
+    lying = surface.patches(0.35, 11, 2.2, bias=0.5 * surface.noise(1.2) + (22 - surface.y) / 26)
+    surface.stain(surface.mottled("#b4c6d2", "#eef4f8", 3), lying * np.clip(surface.colour[..., 1] * 8 - 0.55, 0, 0.92))
     surface.add(stroke([(-1.5, 46), (-1.5, 41)], 1.4), "#3d3020", rise=0.3, bevel=1.2)
-    return surface.lit(outline=0.3, shade=0.7)
+    return surface.lit(outline=0.15, shade=0.5)
 
 
 def palm_tree():

@@ -78,6 +78,20 @@ TEST(Floors, FringeIsWholeAgainstItsOwnGroundAndFraysOverAnother) {
     EXPECT_LT(vertex_at(fringe, {0, 32}).colour.a, 128);
 }
 
+TEST(Floors, DirtSpillsOverSandButNotOverCementOrAlongItsOwnSeams) {
+    Plot plot;
+    plot.place("dirt", {0, -32});
+    plot.place("dirt", {0, 32});
+    plot.place("sand", {64, 0}, {1, 2});
+    plot.place("cement", {-64, 0}, {1, 2});
+    const auto dirt = plot.start().drawn(Image::txt_dirt).at(0);
+
+    EXPECT_GT(dirt.bounds().right, 36);
+    EXPECT_EQ(dirt.bounds().left, -32);
+    EXPECT_GT(glm::distance(Vec2{vertex_at(dirt.triangles, {}).position}, Vec2{}), 31);
+    for (const Vertex& vertex : dirt.triangles) EXPECT_EQ(vertex.colour, white) << "blending a whole floor is slow";
+}
+
 TEST(Floors, MainFloorShimmersWithTheWalkOfEachViewsOwnPlayer) {
     Plot plot;
     plot.place("floor_tile");
@@ -115,6 +129,16 @@ TEST(Floors, WoodRisesAboveTheWaterThatItMeets) {
         EXPECT_EQ(plot.platform.renderer.draws.back().texture == wood.texture, height > 0);
         EXPECT_EQ(plot.scene.first<WoodFloor>()->z, height);
     }
+}
+
+TEST(Water, IsDarkerWhereItStopsWalkers) {
+    Plot plot;
+    plot.place("water", {0, 0}, {2, 2});
+    plot.place("invisible_wall", {32, 0}, {2, 4});
+    const Mesh water = plot.start().drawn(Image::txt_water).at(0).triangles;
+
+    EXPECT_EQ(vertex_at(water, {-32, 0}).colour, white);
+    EXPECT_LT(vertex_at(water, {32, 0}).colour.g, 160);
 }
 
 TEST(Water, SurfFacesTheLandThatItsDirectionPointsTo) {

@@ -193,13 +193,15 @@ void Player::end_step() {
 }
 
 void Player::draw(Canvas& canvas) const {
-    constexpr float height = 26;
+    const float height = 26 - 0.2f * static_cast<float>(index());  // Partners must not fight over one depth.
     Image body = arsenal.current() == Weapon::none ? Image::spr_player_0 : kind_of(arsenal.current()).in_hand;
     if (arsenal.pumping()) body = Image::spr_player_3_pump;
     if (knocked_down) body = Image::spr_player_down;
 
-    // He writes no depth: his soft edge would cut a halo out of his partner, who lies at the same height.
-    const auto soft = canvas.with({.alpha_test = 1, .depth_write = false});
+    // His soft edge must leave no depth, or it would cut a halo out of his partner. In fog he does without it, since
+    // only his depth keeps the lower layers from veiling him.
+    const bool fog = state().play.weather == Weather::fog;
+    const auto edged = canvas.with({.alpha_test = fog ? 128 : 1, .depth_write = fog});
     draw_flat(canvas, body, position(), {.frame = frame(), .height = height, .angle = direction_aim});
     if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), health(), 16);
 

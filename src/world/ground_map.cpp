@@ -1,0 +1,21 @@
+#include "world/ground_map.hpp"
+
+#include "world/floor.hpp"
+
+namespace quorvash {
+
+GroundMap::GroundMap(Scene& scene, const std::function<bool(const FloorKind&, const Rect&)>& wanted) {
+    for (const Floor& floor : scene.all<Floor>()) {
+        for (const Rect& area : floor.areas()) {
+            if (wanted(floor.kind, area)) patches.push_back({area, &floor.kind});
+        }
+    }
+    std::ranges::sort(patches, std::greater{}, &Patch::kind);
+}
+
+const FloorKind* GroundMap::topmost_at(Vec2 point) const {
+    const auto found = std::ranges::find_if(patches, [&](const Patch& patch) { return patch.area.contains(point); });
+    return found == patches.end() ? nullptr : found->kind;
+}
+
+}  // namespace quorvash
