@@ -27,6 +27,8 @@ constexpr LayerLook look_of(FloorKind::Layer layer) {
 }
 
 constexpr float depth_between_kinds = 0.1;
+/// Pieces of unequal lengths that only touch leave pinholes between them.
+constexpr float seam_overlap = 0.0625;
 constexpr float jetty_height = 8;
 constexpr int sheen_frames = 9;
 constexpr float walk_per_frame = 5;
@@ -63,9 +65,8 @@ void Floor::on_create() {
 }
 
 void Floor::add_border(Mesh& mesh) const {
-    const GroundMap ground{scene(), [&](const FloorKind& other, const Rect&) {
-        return &other != &kind && other.layer != grating;
-    }};
+    const GroundMap ground{
+        scene(), [&](const FloorKind& other, const Rect&) { return &other != &kind && other.layer != grating; }};
     const auto lies_lower = [&](Vec2 point) {
         const FloorKind* other = ground.topmost_at(point);
         return other && other < &kind;
@@ -79,8 +80,9 @@ float Floor::height() const { return look_of(kind.layer).height; }
 
 void Floor::add_floor_to_model(Mesh& mesh) const {
     const Rect whole_texture{0, 0, 1, 1};
-    add_floor(mesh, area(), height(),
-              kind.repeat ? Rect::at(area().corner() / *kind.repeat, area().size() / *kind.repeat) : whole_texture);
+    const Rect laid = area().grown(kind.layer == ground || kind.layer == plateau ? seam_overlap : 0);
+    add_floor(mesh, laid, height(),
+              kind.repeat ? Rect::at(laid.corner() / *kind.repeat, laid.size() / *kind.repeat) : whole_texture);
 }
 
 void Floor::draw(Canvas& canvas) const {

@@ -24,7 +24,7 @@ struct FloorKind {
     /// None stretches it once over each piece.
     std::optional<float> repeat = side;
     std::string_view fringe_of;  ///< The ground that this kind is the ragged edge of.
-    bool natural = false;  ///< It spills over the earlier kinds beside it, and water eats into it.
+    bool natural = false;        ///< It spills over the earlier kinds beside it, and water eats into it.
 };
 
 /// Where kinds of one layer overlap, the later row covers the earlier.

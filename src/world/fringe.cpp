@@ -19,24 +19,26 @@ bool is_other(const FloorKind* kind, const FloorKind& fringe) {
     return kind && kind != &fringe && kind->name != fringe.fringe_of;
 }
 
-/// How far the edge creeps out: further in a nook and less at a corner, which rounds off the steps of the cells.
-float drift_at(const GroundMap& ground, const FloorKind& fringe, Vec2 point) {
+bool borders_other(const GroundMap& ground, const FloorKind& fringe, Vec2 corner) {
+    constexpr Vec2 ways[]{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    return std::ranges::any_of(ways,
+                               [&](Vec2 way) { return is_other(ground.topmost_at(corner + way * probe), fringe); });
+}
+
+/// How the edge creeps out: further in a nook and less at a corner, which rounds off the steps of the cells.
+Vec2 drift_at(const GroundMap& ground, const FloorKind& fringe, Vec2 point) {
     constexpr int samples = 12;
     constexpr int other_beside_straight_edge = 6;
     int other = 0;
+    Vec2 way_out{};
     for (int sample = 0; sample < samples; ++sample) {
-        other += is_other(ground.topmost_at(point + along((sample + 0.5f) * 360 / samples, rounding_radius)), fringe);
+        const Vec2 way = along((sample + 0.5f) * 360 / samples);
+        if (!is_other(ground.topmost_at(point + way * rounding_radius), fringe)) continue;
+        ++other;
+        way_out += way;
     }
-    return std::clamp(6 + 5.5f * meander_at(point) + 3.5f * (other_beside_straight_edge - other), -5.f, 20.f);
-}
-
-/// From a corner of a fringe toward the other ground that it borders on, if it does.
-std::optional<Vec2> way_out(const GroundMap& ground, const FloorKind& fringe, Vec2 corner) {
-    std::optional<Vec2> sum;
-    for (const Vec2 way : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-        if (is_other(ground.topmost_at(corner + way * probe), fringe)) sum = sum.value_or(Vec2{}) + way / 2.f;
-    }
-    return sum;
+    const float drift = 6 + 5.5f * meander_at(point) + 3.f * (other_beside_straight_edge - other);
+    return way_out / std::max(glm::length(way_out), 3.f) * std::clamp(drift, -4.f, 15.f);
 }
 
 }  // namespace
@@ -53,11 +55,12 @@ void Fringe::add_floor_to_model(Mesh& mesh) const {
 
     const Rect reach = area().grown(rounding_radius + probe);
     const GroundMap ground{scene(), [&](const FloorKind& other, const Rect& patch) {
-        return (other.layer == FloorKind::Layer::ground || &other == &kind) && patch.overlaps(reach);
-    }};
+                               return (other.layer == FloorKind::Layer::ground || &other == &kind) &&
+                                      patch.overlaps(reach);
+                           }};
     for (Vertex& vertex : std::span{mesh}.subspan(first)) {
-        if (const auto way = way_out(ground, kind, vertex.position)) {
-            vertex.position += Vec3{*way * drift_at(ground, kind, vertex.position), 0};
+        if (borders_other(ground, kind, vertex.position)) {
+            vertex.position += Vec3{drift_at(ground, kind, vertex.position), 0};
             vertex.colour = frayed;
         }
         vertex.uv = Vec2{vertex.position} / *kind.repeat;

@@ -8,8 +8,8 @@
 namespace quorvash {
 
 struct OutlinePoint {
-    Vec2 at{};       ///< On the border itself.
-    Vec2 outward{};  ///< Turns gradually round a corner.
+    Vec2 at{};        ///< On the border itself.
+    Vec2 outward{};   ///< Turns gradually round a corner.
     float bulge = 0;  ///< How far a corner sticks out of the rounded border; negative in a nook.
 };
 

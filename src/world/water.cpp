@@ -19,8 +19,9 @@ constexpr Colour deep{105, 128, 165};
 constexpr float shelf_width = 24;
 
 constexpr Colour wet_ground{70, 45, 25};
-constexpr Skirt::Hem bank_hems[]{
-    {0, water_level, {255, 255, 235, 225}}, {1, water_level, wet_ground.faded(0.6)}, {6, water_level, wet_ground.faded(0)}};
+constexpr Skirt::Hem bank_hems[]{{0, water_level, {255, 255, 235, 225}},
+                                 {1, water_level, wet_ground.faded(0.6)},
+                                 {6, water_level, wet_ground.faded(0)}};
 constexpr Skirt bank{.reach = 9, .roughness = 0.5, .hems = bank_hems};
 constexpr float bank_repeat = 128;
 
@@ -32,7 +33,8 @@ void add_tile(Mesh& mesh, const Rect& area, std::vector<Rect> barriers) {
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Rect uv = Rect::at(Vec2{column, row} / count, 1.f / count);
-            add_floor(squares, Rect::at(area.corner() + uv.corner() * area.size(), area.size() / count), water_level, uv);
+            add_floor(squares, Rect::at(area.corner() + uv.corner() * area.size(), area.size() / count), water_level,
+                      uv);
         }
     }
     for (Vertex& vertex : squares) {
@@ -62,7 +64,8 @@ void add_banks(Mesh& mesh, Scene& scene) {
     const std::vector<Rect> surf = bounds_of_all<WaterEdge>(scene);
     const auto is_bank = [&](Vec2 point) {
         const FloorKind* kind = ground.topmost_at(point);
-        return kind && kind->natural && std::ranges::none_of(surf, [&](const Rect& area) { return area.contains(point); });
+        return kind && kind->natural &&
+               std::ranges::none_of(surf, [&](const Rect& area) { return area.contains(point); });
     };
     const std::size_t first = mesh.size();
     add_skirt(mesh, bank, bounds_of_all<Water>(scene), water_level, is_bank);

@@ -87,7 +87,7 @@ TEST(Floors, DirtSpillsOverSandButNotOverCementOrAlongItsOwnSeams) {
     const auto dirt = plot.start().drawn(Image::txt_dirt).at(0);
 
     EXPECT_GT(dirt.bounds().right, 36);
-    EXPECT_EQ(dirt.bounds().left, -32);
+    EXPECT_NEAR(dirt.bounds().left, -32, 0.25);
     EXPECT_GT(glm::distance(Vec2{vertex_at(dirt.triangles, {}).position}, Vec2{}), 31);
     for (const Vertex& vertex : dirt.triangles) EXPECT_EQ(vertex.colour, white) << "blending a whole floor is slow";
 }
