@@ -41,8 +41,9 @@ Mesh square_bale(Vec3 foot, float turn, int quarter_turns_of_picture) {
     return mesh;
 }
 
+/// It takes its colours from the middle of the plate's picture.
 Mesh spawner_spike(Vec2 base, Vec2 tip) {
-    constexpr Region picture{{0.82, 1}, {1, 0}};
+    constexpr Region picture{{0.1563, 0.1875}, {0.8563, 0.8875}};
     const Ring foot = ring(5, 5.94F, {base, 0});
     Mesh mesh;
     for (std::size_t k = 0; k < 5; ++k) {
@@ -159,16 +160,13 @@ Mesh build_mod_water_raft() {
 }
 
 Mesh build_mod_zombie_spawner() {
-    constexpr Region plate_picture{{0, 0}, {0.8, 1}};
-    const Mesh plate = mapped(model_floor_quad({-47.53, -50.44, 0}, {43.65, 44.62, 0}),
-                              [&](const Vertex& vertex) { return plate_picture.at(vertex.uv); });
     return join({
         spawner_spike({-41.58, -23.76}, {-29.997, -14.85}),
         spawner_spike({0, -47.52}, {-1.485, -32.967}),
         spawner_spike({38.61, -14.85}, {25.839, -8.316}),
         spawner_spike({20.79, 38.61}, {15.444, 25.542}),
         spawner_spike({-35.64, 32.67}, {-25.542, 21.384}),
-        plate,
+        model_floor_quad({-47.53, -50.44, 0}, {43.65, 44.62, 0}),
     });
 }
 

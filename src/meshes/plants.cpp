@@ -49,21 +49,32 @@ Mesh tree_crown() {
     return mesh;
 }
 
-/// A club with a pointed cap, around its foot's centre. The texture's left half is the cap from above, and its right
-/// half is any of the sides.
-Mesh cactus_lobe() {
-    constexpr float radius = 3.4641F;
-    constexpr Region side_picture{{0.51, 1}, {0.99, 0}};
-    const Ring feet = ring(5, radius / 2, {0, 0, 0});
-    const Ring tops = ring(5, radius, {0, 0, 13});
+/// A club with a pointed cap, around its foot's centre. Its picture lies on its side, and serves both of its halves.
+/// The sector at the back has a sliver of its own, which it takes at the corner `seam`.
+Mesh cactus_lobe(std::size_t seam) {
+    struct Rib {
+        Vec2 foot, top;
+    };
+    constexpr Rib front{{0.8296, 0.7957}, {0.4375, 0.875}};
+    constexpr Rib flank{{0.8296, 0.5582}, {0.4337, 0.5582}};
+    constexpr Rib back{{0.8296, 0.3207}, {0.3906, 0.25}};
+    constexpr Rib sliver{{0.7969, 0.2813}, {0.3906, 0.125}};
+    constexpr std::array ribs{front, flank, back, back, flank};
+    constexpr std::size_t back_sector = 2;
+    const Corner apex{{0.5, 0, 18}, {0.2969, 0.6719}};
+    const Ring feet = ring(5, 1.7321F, {0, 0, 0});
+    const Ring tops = ring(5, 3.4641F, {0, 0, 13});
 
-    Mesh mesh = mapped(fan(tops, {{0.5, 0, 18}}), [](const Vertex& vertex) {
-        return Vec2{0.25, 0.5} + Vec2{0.24, 0.48} * Vec2{vertex.position} / radius;
-    });
-    for (std::size_t k = 0; k < 5; ++k) {
-        const std::size_t next = (k + 1) % 5;
-        append(mesh, quad({feet[k].position, side_picture.at({0, 0})}, {feet[next].position, side_picture.at({1, 0})},
-                          {tops[next].position, side_picture.at({1, 1})}, {tops[k].position, side_picture.at({0, 1})}));
+    Mesh mesh;
+    for (std::size_t k = 0; k < ribs.size(); ++k) {
+        const auto edge = [&](std::size_t corner) {
+            const Rib& rib = k == back_sector && corner == seam ? sliver : ribs[corner];
+            return std::pair{Corner{feet[corner].position, rib.foot}, Corner{tops[corner].position, rib.top}};
+        };
+        const auto [foot, top] = edge(k);
+        const auto [next_foot, next_top] = edge((k + 1) % ribs.size());
+        append(mesh, join({triangle(foot, next_foot, next_top), triangle(top, next_top, apex),
+                           triangle(next_top, top, foot)}));
     }
     return smooth(mesh);
 }
@@ -147,9 +158,9 @@ Mesh build_mod_palm_tree() {
 
 Mesh build_mod_cactus() {
     return join({
-        placed(cactus_lobe(), move_by({-0.5, 0, 0})),
-        placed(cactus_lobe(), sprouting({-2.2165, 0, 9.875}, 30, -x_axis, 0.5F)),
-        placed(cactus_lobe(), sprouting({0.1151, 0.1151, 3.8634}, 40, x_axis + y_axis, 0.425F) * turn_by(225)),
+        placed(cactus_lobe(3), move_by({-0.5, 0, 0})),
+        placed(cactus_lobe(3), sprouting({-2.2165, 0, 9.875}, 30, -x_axis, 0.5F)),
+        placed(cactus_lobe(2), sprouting({0.1151, 0.1151, 3.8634}, 40, x_axis + y_axis, 0.425F) * turn_by(225)),
     });
 }
 

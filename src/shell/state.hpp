@@ -87,7 +87,7 @@ struct Devices {
     InputMode input_mode = InputMode::mouse;
     PointerKind touch_or_mouse = PointerKind::unknown;
     bool has_touch = false;
-    int gamepad_devices = 0;  ///< The highest pad slot to poll.
+    int gamepad_devices = 0;  ///< One more than the highest pad slot in use.
     int latest_gp = none;
     int gp_1 = none;  ///< Player 1's device in co-op.
     int gp_2 = none;

@@ -33,9 +33,10 @@ void Door::step() {
         slid = std::max(0, slid - 1);
     } else if (slid == fully_slid) {
         opening = false;
-    } else if (++slid <= sounding_steps && distance_to_nearest_player() < hearing_distance) {
-        sounds().play(Sound::snd_door);
+    } else {
+        sounding = ++slid == 1 || (sounding && slid <= sounding_steps);
     }
+    if (sounding && distance_to_nearest_player() < hearing_distance) sounds().play(Sound::snd_door);
 }
 
 void Door::draw(Canvas& canvas) const {

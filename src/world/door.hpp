@@ -18,6 +18,7 @@ public:
 
 private:
     bool opening = false;
+    bool sounding = false;
     int slid = 0;
 };
 

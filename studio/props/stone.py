@@ -5,7 +5,7 @@ from scipy import ndimage
 
 from kit.bedrock import LICHEN, MOSS, STONE_TONES
 from props.figures import disc, oval, polar, polygon, slab, spokes, stroke, turned, wander
-from props.surface import Surface, atlas, ramp, recipes
+from props.surface import Surface, ramp, recipes
 
 ROCK_OUTLINE = [(5, 2), (151, -2), (158, 7), (160, 44), (212, 48), (218, 59), (215, 129), (210, 135), (58, 136),
                 (54, 129), (48, 107), (8, 104), (0, 97), (-2, 11)]
@@ -70,19 +70,8 @@ def skull(surface, centre, angle):
     surface.carve(disc(polar(2.2, angle, centre), 0.36), 0.4, 0.9)
 
 
-def tusk():
-    """A spike unrolled, its tip at the top: old bone, charred at the root and bloody at the point."""
-    surface = Surface("tusk", (0, 0, 24, 42), 4)
-    surface.fill(surface.mottled("#c9b98e", "#f4ecd2", 5, (6, 1)), 0.2)
-    surface.height += 0.12 * surface.noise(3, stretch=(1, 8))
-    surface.stain("#8c1410", (9 + 2.5 * surface.noise(4, stretch=(8, 1)) - surface.y) / 4)
-    surface.stain("#6b5236", (surface.y - 24) / 24)
-    surface.stain("#1c1316", (surface.y + surface.noise(4) - 34) / 5)
-    return surface.lit()
-
-
-def portal():
-    """A whirling pit in a ring of carved stones."""
+def zombie_spawner():
+    """A whirling pit in a ring of carved stones. The spikes show strips of it: stone at both ends and fire between."""
     surface = Surface("spawner", (-47.53, -50.44, 43.65, 44.62), 4)
     random = surface.random
     out, way = np.hypot(surface.x, surface.y), np.arctan2(surface.y, surface.x)
@@ -95,12 +84,13 @@ def portal():
     surface.height += (plates + np.minimum(joint, 0.9)) * surface.cover
     fire = np.clip(1 - joint / 0.6, 0, 1) * np.clip((46 - out) / 17, 0, 0.66) * (out > 31)
 
+    limestone = (basalt + 0.42) * (1, 0.95, 0.78)  # Pale, so that the spikes stand out from the crust.
     for angle in spokes(15):
         wedge = polygon([(22.6, -4.5), (32.4, -6.4), (32.4, 6.4), (22.6, 4.5)]).put((0, 0), angle)
-        surface.add(wedge, basalt * random.uniform(1.3, 1.75), 1.2, 1.2, z=2, ragged=0.16, edge=0.5)
+        surface.add(wedge, limestone * random.uniform(0.85, 1.1), 1.2, 1.2, z=2, ragged=0.16, edge=0.5)
         fire *= wedge.depth(surface.x, surface.y) < 0
         mark = sigil(random, polar(27.7, angle), angle)
-        surface.carve(mark.grown(0.25), 0.5, 0.8)
+        surface.carve(mark.grown(0.35), 0.5, 0.92)
         fire = np.maximum(fire, np.clip(mark.depth(surface.x, surface.y) * 8 + 0.5, 0, 0.74))
     surface.height += 0.07 * surface.noise(2.5)
 
@@ -120,10 +110,6 @@ def portal():
         surface.add(stroke(shaft, 0.5) | disc(shaft[0], 0.9) | disc(shaft[1], 0.9), BONE, 0.6, 0.7, z=2.5, edge=0.4)
     surface.glow *= np.all(surface.colour == unlit, axis=-1)[..., None] * surface.cover[..., None]
     return surface.lit(outline=0.5, shade=0.7)
-
-
-def zombie_spawner():
-    return atlas((460, 380), [(portal(), (0, 0, 0.8, 1)), (tusk(), (0.815, 0, 1, 1))])
 
 
 RECIPES = recipes(txt_brown_rock=brown_rock, txt_zombie_spawner=zombie_spawner)

@@ -5,7 +5,7 @@ from PIL import Image, ImageColor
 from scipy import ndimage
 
 from kit.noise import seeded, tiling_noise
-from kit.pictures import bleed, save, to_image
+from kit.pictures import bleed, save, to_array, to_image
 from props.figures import box
 
 OVERSAMPLE = 2
@@ -167,6 +167,21 @@ def atlas(size, pieces, background=(0, 0, 0, 0)):
         left, top, right, bottom = (round(share * pixels) for share, pixels in zip(region, size * 2))
         sheet.paste(bleed(picture).resize((right - left, bottom - top), Image.LANCZOS), (left, top))
     return sheet
+
+
+def unfolded(side, triangles):
+    """Stretches pictures onto a square sheet, each from three (u, v) corners of its own to three of the sheet's."""
+    down, across = (np.indices((side, side)) + 0.5) / side
+    points = np.dstack([across, down, np.ones_like(down)])
+    sheet = np.zeros((side, side, 4))
+    for picture, source, target in triangles:
+        weights = points @ np.linalg.inv(np.column_stack([target, np.ones(3)]))
+        inside = (weights >= 0).all(axis=-1)
+        columns, rows = (weights[inside] @ np.multiply(source, picture.size) - 0.5).T
+        channels = np.moveaxis(to_array(picture), -1, 0)
+        sheet[inside] = np.transpose([ndimage.map_coordinates(channel, [rows, columns], order=1, mode="nearest")
+                                      for channel in channels])
+    return bleed(to_image(sheet)).convert("RGB")
 
 
 def recipes(**painters):

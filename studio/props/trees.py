@@ -6,9 +6,13 @@ from scipy import ndimage
 from kit.pictures import bleed, to_array, to_image
 from props.figures import box, disc, leaf, polar, polygon, spokes, stroke, wander
 from props.ground_plants import leafy_mass, ringed_clumps, veined_leaf
-from props.surface import Surface, atlas, mix, ramp, recipes
+from props.surface import Surface, atlas, mix, ramp, recipes, unfolded
 
 BARK = "#54402a"
+# Where a cactus lobe has its ribs' feet and tops in the texture, from the front round to the back, and its tip.
+CACTUS_RIBS = [((0.8296, 0.7957), (0.4375, 0.875)), ((0.8296, 0.5582), (0.4337, 0.5582)),
+               ((0.8296, 0.3207), (0.3906, 0.25)), ((0.7969, 0.2813), (0.3906, 0.125))]
+CACTUS_TIP = (0.2969, 0.6719)
 
 
 def onto_crown(picture):
@@ -85,7 +89,7 @@ def palm_tree():
 
 
 def cactus():
-    """A lobe's cap from above, its ribs meeting in a flower; and one of its five sides, two ribs wide."""
+    """A lobe's cap from above, its ribs meeting in a flower; and its sides, each two ribs wide."""
 
     def spines(surface, at):
         for way in spokes(5, surface.random.uniform(0, 7)):
@@ -102,7 +106,7 @@ def cactus():
     cap.darken_border(1.5, 0.7, polygon([polar(9.1, way) for way in spokes(5, 0)]))
     for way in spokes(10, 0):
         spines(cap, polar(5.7, way, (0.5, 0)))
-    for reach, colour, first in (3.0, "#d8386e", 0), (2.0, "#ff86a8", 0.45):
+    for reach, colour, first in (3.0, "#d8386e", 0), (2.0, "#ff86a8", np.pi / 7):
         for way in spokes(7, first):
             cap.add(stroke([tip, polar(reach - 0.6, way, tip)], 0.3, 0.65), colour, 0.3, 0.4, z=0.5, edge=0.25)
     cap.add(disc(tip, 0.75), "#ffe27a", 0.3, 0.5)
@@ -114,7 +118,14 @@ def cactus():
     for x in 0, 5, 10:
         for y in np.arange(3, 34, 4.2):
             spines(side, (x, y))
-    return atlas((256, 128), [(side.lit(), (0.5, 0, 1, 1)), (cap.lit(), (0, 0, 0.5, 1))])
+
+    from_above, from_aside, triangles = cap.lit(), side.lit(), []
+    cap_tip, *rim = (np.array([tip] + [polar(9.1, way) for way in spokes(5, 0)]) + 9.4) / 18.8
+    for k, ((foot, top), (next_foot, next_top)) in enumerate(zip(CACTUS_RIBS, CACTUS_RIBS[1:])):
+        triangles += [(from_above, [rim[k], rim[k + 1], cap_tip], [top, next_top, CACTUS_TIP]),
+                      (from_aside, [(0, 1), (1, 1), (1, 0)], [foot, next_foot, next_top]),
+                      (from_aside, [(1, 0), (0, 0), (0, 1)], [next_top, top, foot])]
+    return unfolded(384, triangles)
 
 
 def plant_potted():

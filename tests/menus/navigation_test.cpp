@@ -102,6 +102,9 @@ TEST(Navigation, TheFocusMovesWhereTheEyeExpects) {
          {{right, "Snow"},
           {down, "Office"},
           {down, "Average Joe"},
+          {right, "Hard Life"},
+          {up, "Office"},  // All the missions above it are locked.
+          {down, "Average Joe"},
           {left, "Easy Street"},
           {up, "Jungle"},
           {down, "Easy Street"},
@@ -115,7 +118,7 @@ TEST(Navigation, TheFocusMovesWhereTheEyeExpects) {
           {down, "Foggy"},
           {down, "Back"},
           {down, "Snow"}}},
-        {mp_setup_scene, "Start", {{down, "Back"}}},
+        {mp_setup_scene, "Back", {{up, "Back"}}},  // Start is disabled until both players are ready.
         {settings, "Turn Speed#3.5 (Default)", {{up, "Back"}, {up, "Rename#Save File"}, {up, "Fullscreen#On"}}},
     };
     for (const auto& [scene, start, moves] : walks) {

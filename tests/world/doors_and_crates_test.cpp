@@ -69,8 +69,11 @@ TEST_F(Doors, SoundOnlyFromShutAndWithinAPlayersHearing) {
     player().move_to(doorway - Vec2{200, 0});
     come_and_go(8);
     EXPECT_EQ(sounds(), 2);
-    come_and_go(20);
+    come_and_go(17);
     EXPECT_EQ(sounds(), 2) << "it was still half open";
+    ASSERT_EQ(gap(), 2);
+    come_and_go(20);
+    EXPECT_EQ(sounds(), 2) << "it was still ajar";
 }
 
 TEST(Crates, CrackAtTheFirstHitAndGiveWayAtTheFifth) {

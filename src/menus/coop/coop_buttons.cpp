@@ -42,7 +42,9 @@ void BtnP2SaveFile::cycle(int by) {
 
 void BtnP2SaveFile::draw_face(Canvas& canvas) const {
     const Vec2 size{state().is_spanish() ? 0.8f : small_label, small_label};
-    draw_text_stretched(canvas, my_text, position(), size * text_scale(), label_style());
+    TextStyle style = label_style();
+    style.line_spacing = 32;
+    draw_text_stretched(canvas, my_text, position() - Vec2{0, 1}, size * text_scale(), style);
 }
 
 }  // namespace quorvash

@@ -13,15 +13,25 @@ constexpr Text str_player_not_ready{"Player %%: Not Ready", "Jugador %%: No list
 constexpr Text str_playing_with{"Playing with %%", "Jugando con %%"};
 constexpr Text str_keyboard{"Keyboard+Mouse", "Teclado"};
 
-// A prompt is the first of these, a glyph, and one of the others.
-constexpr Text str_press{"Press", "Pulsa"};
-constexpr Text str_play_with_gp{"to play with gamepad", "para jugar con un controlador"};
-constexpr Text str_play_with_kb{"to play with keyboard+mouse", "para jugar con teclado"};
-constexpr Text str_play_cancel{"to cancel", "para cancelar"};
+// The blanks are where a glyph goes.
+constexpr Text str_play_with_gp{"Press      to play with gamepad", "Pulsa      para jugar con un controlador"};
+constexpr Text str_play_with_kb{"Press      to play with keyboard+mouse", "Pulsa      para jugar con teclado"};
+constexpr Text str_play_cancel{"Press      to cancel", "Pulsa      para cancelar"};
+constexpr std::string_view glyph_gap = "      ";
 
-constexpr float block_height = 80;
-constexpr float heading_height = 22;
-constexpr float line_height = 20;
+/// How far below the panel's top a line's text and its glyph begin.
+struct Line {
+    float text;
+    float glyph;
+};
+
+struct Block {
+    float heading_middle;
+    Line first;
+    Line second;
+};
+
+constexpr std::array blocks{Block{5, {17, 17}, {34, 36}}, Block{75, {85, 86}, {102, 102}}};
 constexpr float glyph_size = 18;
 constexpr float glyph_margin = 5;
 
@@ -42,34 +52,38 @@ Image glyph_sheet(const Input& input) {
     return letters >= shapes ? Image::spr_pad_letters : Image::spr_pad_shapes;
 }
 
-void draw_prompt(Canvas& canvas, const GameObject& screen, Vec2 at, Glyph glyph, const Text& purpose) {
-    const std::string press = screen.localised(str_press);
-    canvas.text(press, at, plain_text);
-    at.x += screen.text_width(plain_text.font, press) * plain_text.scale + glyph_margin;
-    canvas.stretched(glyph.sheet, Rect::at(at - Vec2{0, 1.5}, Vec2{glyph_size}), white, glyph.frame);
-    at.x += glyph_size + glyph_margin;
-    canvas.text(screen.localised(purpose), at, plain_text);
+void draw_prompt(Canvas& canvas, const GameObject& screen, Vec2 corner, Line line, Glyph glyph, const Text& prompt) {
+    const float button_glyph_x = screen.state().is_spanish() ? 37 : 35;
+    canvas.stretched(glyph.sheet, Rect::at(corner + Vec2{button_glyph_x, line.glyph}, Vec2{glyph_size}), white,
+                     glyph.frame);
+
+    // The font's blanks are too narrow for the glyph, so the words after them are set apart.
+    const std::string text = screen.localised(prompt);
+    const std::size_t gap = text.find(glyph_gap);
+    canvas.text(text.substr(0, gap), corner + Vec2{0, line.text}, plain_text);
+    canvas.text(text.substr(gap + glyph_gap.size()),
+                corner + Vec2{button_glyph_x + glyph_size + glyph_margin, line.text}, plain_text);
 }
 
 void draw_player(Canvas& canvas, const GameObject& screen, Vec2 corner, int player, int device) {
     const Glyph pad_glyph{glyph_sheet(screen.input()), static_cast<int>(claim_buttons.at(player))};
     const Glyph key_glyph{Image::spr_kb_buttons, static_cast<int>(KeyGlyph::q)};
-    const Vec2 first_line = corner + Vec2{0, heading_height};
-    const Vec2 second_line = first_line + Vec2{0, line_height};
+    const auto& [heading_middle, first, second] = blocks.at(player);
 
     const bool ready = device != Devices::none;
     const std::string heading = screen.localised(ready ? str_player_ready : str_player_not_ready);
-    canvas.text(filled_in(heading, std::to_string(player + 1)), corner, plain_heading);
+    canvas.text(filled_in(heading, std::to_string(player + 1)), corner + Vec2{0, heading_middle},
+                {.font = Font::fnt_header_2, .anchor = Anchor::middle});
     if (!ready) {
-        draw_prompt(canvas, screen, first_line, pad_glyph, str_play_with_gp);
-        if (player == 0) draw_prompt(canvas, screen, second_line, key_glyph, str_play_with_kb);
+        draw_prompt(canvas, screen, corner, first, pad_glyph, str_play_with_gp);
+        if (player == 0) draw_prompt(canvas, screen, corner, second, key_glyph, str_play_with_kb);
         return;
     }
 
     const bool on_keys = device == Devices::keyboard_and_mouse;
     const std::string name = on_keys ? screen.localised(str_keyboard) : screen.input().clean_controller_name(device);
-    canvas.text(filled_in(screen.localised(str_playing_with), name), first_line, plain_text);
-    draw_prompt(canvas, screen, second_line, on_keys ? key_glyph : pad_glyph, str_play_cancel);
+    canvas.text(filled_in(screen.localised(str_playing_with), name), corner + Vec2{0, first.text}, plain_text);
+    draw_prompt(canvas, screen, corner, second, on_keys ? key_glyph : pad_glyph, str_play_cancel);
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ std::string filled_in(std::string text, std::string_view value) { return replace
 void draw_device_panel(Canvas& canvas, const GameObject& screen, Vec2 corner) {
     const Devices& devices = screen.state().devices;
     draw_player(canvas, screen, corner, 0, devices.gp_1);
-    draw_player(canvas, screen, corner + Vec2{0, block_height}, 1, devices.gp_2);
+    draw_player(canvas, screen, corner, 1, devices.gp_2);
 }
 
 }  // namespace quorvash

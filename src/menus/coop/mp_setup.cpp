@@ -66,6 +66,11 @@ void MpSetup::enable_start() {
     BtnMpStart& start = *scene().first<BtnMpStart>();
     if (ready && start.btn_disabled) start.take_focus();
     start.btn_disabled = !ready;
+
+    // A disabled button cannot show the focus, so it waits on the next one down.
+    if (ready || start.btn_state == ButtonLook::idle) return;
+    ParButton& chooser = *scene().first<BtnP2SaveFile>();
+    (chooser.btn_disabled ? *scene().first<BtnBack>() : chooser).take_focus();
 }
 
 std::string MpSetup::readiness() const {

@@ -40,7 +40,11 @@ constexpr float first_level_row = 170;
 constexpr float level_spacing = 44;
 constexpr float checks_y = 384;
 
-Vec2 cell(int column, float y) { return {column_x(column, columns, 136), y}; }
+constexpr float column_spacing = 132;
+/// Puts the second column under the screen's middle, where the focus looks next when all above it are locked.
+constexpr float nudge = 3;
+
+Vec2 cell(int column, float y) { return {column_x(column, columns, column_spacing) + nudge, y}; }
 
 void place_level(Layout& layout, int level, int column, int row) {
     Placement& button = layout.place<BtnMap>(cell(column, first_level_row + row * level_spacing), level);
@@ -82,7 +86,7 @@ Layout mission_select_layout() {
     for (int column = 0; column < difficulty_count; ++column) {
         layout.place<BtnDifficulty>(cell(column, checks_y), difficulty_names[column], Difficulty{column});
     }
-    layout.place<BtnBack>({grid_middle, 0});
+    layout.place<BtnBack>({grid_middle + nudge, 0});
     return layout;
 }
 
@@ -94,7 +98,7 @@ Layout level_select_layout() {
     for (int column = 0; const auto& [label, weather] : weather_choices) {
         layout.place<BtnWeather>(cell(column++, checks_y), label, weather);
     }
-    layout.place<BtnBack>({grid_middle, 0});
+    layout.place<BtnBack>({grid_middle + nudge, 0});
     return layout;
 }
 

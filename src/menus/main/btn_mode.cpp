@@ -39,8 +39,9 @@ void BtnMode::activate() {
 }
 
 void BtnMode::draw_face(Canvas& canvas) const {
-    const bool long_label = mode.survival_mode && coop && state().is_spanish();
-    canvas.text(my_text, position(), label_style(long_label ? small_label : 1));
+    TextStyle style = label_style();
+    if (mode.survival_mode && coop && state().is_spanish()) style.scale -= 0.05;  // The longest label.
+    canvas.text(my_text, position(), style);
 }
 
 }  // namespace quorvash

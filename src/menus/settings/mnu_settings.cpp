@@ -21,8 +21,9 @@ constexpr float lists_offset = 50;
 constexpr float list_half_width = 82;
 constexpr float first_list = 60;
 constexpr float list_spacing = 140;
-/// Keeps the keyboard's ninth line clear of the next heading.
-constexpr float longest_list_lift = 7;
+/// Keeps the keyboard's ninth line clear of the next heading. With three lists, the title leaves less room for that.
+constexpr float longest_list_lift = 18;
+constexpr float longest_list_lift_with_touch = 9;
 
 }  // namespace
 
@@ -40,7 +41,8 @@ void MnuSettings::step() {
 void MnuSettings::draw(Canvas& canvas) const {
     ParTitle::draw(canvas);
     const float top = first_list + (my_has_touch ? 0 : list_spacing / 2);
-    draw_controls(canvas, keyboard_mouse_controls, top - longest_list_lift);
+    draw_controls(canvas, keyboard_mouse_controls,
+                  top - (my_has_touch ? longest_list_lift_with_touch : longest_list_lift));
     draw_controls(canvas, gamepad_controls, top + list_spacing);
     if (my_has_touch) draw_controls(canvas, touchscreen_controls, top + 2 * list_spacing);
     if (!host().android) draw_save_location(canvas);

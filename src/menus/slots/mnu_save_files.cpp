@@ -17,7 +17,11 @@ public:
     BtnDeleteSave() : BtnLink{{"Delete a Save File", "Eliminar#un archivo"}, SceneId::delete_save_files, 1} {}
 
 private:
-    void draw_face(Canvas& canvas) const override { canvas.text(my_text, position(), label_style(small_label)); }
+    void draw_face(Canvas& canvas) const override {
+        TextStyle style = label_style(small_label);
+        style.line_spacing = 29;
+        canvas.text(my_text, position() - Vec2{0, 2}, style);
+    }
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ void BtnLanguage::activate() {
 }
 
 void BtnLanguage::draw_face(Canvas& canvas) const {
-    canvas.text(my_text + "#" + localised(language_name), position(), label_style(small_label));
+    draw_label(canvas, my_text, {0, -8});
+    draw_label(canvas, localised(language_name), {0, 8});
 }
 
 }  // namespace quorvash
