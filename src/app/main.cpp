@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 
 #include "app/frame_clock.hpp"
 #include "app/game_data.hpp"
@@ -27,7 +28,10 @@ int main() {
     using namespace quorvash;
     try {
         const GameData data{find_content_folder()};
+        auto levels_checked =
+            std::async(std::launch::async, &GameData::check_levels, &data);  // While the window opens.
         DesktopPlatform desktop{data.content};
+        levels_checked.get();
         while (run_once(data, desktop.devices()) == Game::Status::restart) {
         }
         return EXIT_SUCCESS;

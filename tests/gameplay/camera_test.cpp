@@ -51,7 +51,7 @@ TEST(Camera, TurnsWithTheAimOfAPlayerOnAPadOnly) {
     alone.platform.input.plug_pad(0);
     alone.begin().aim(200).run();
     EXPECT_TRUE(is_straight_up(seen_at(alone, north)));
-    alone.push(0, PadControl::axis_rh, 1).run(5);
+    alone.push(0, PadControl::axis_lv, -1).push(0, PadControl::axis_rh, 1).run(5);
     EXPECT_FALSE(is_straight_up(seen_at(alone, north)));
     EXPECT_TRUE(is_straight_up(seen_at(alone, along(alone.player().direction_aim, 100))));
 
