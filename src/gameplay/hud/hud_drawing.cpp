@@ -47,6 +47,9 @@ public:
         canvas.stretched(image, Rect::at({view.x * index, 0}, view).grown(1), colour);
     }
 
+    /// Two views of the same ground would otherwise run into each other.
+    void seam() { canvas.rectangle({view.x - 1, 0, view.x + 1, view.y}, black); }
+
     void weapons() {
         for (const WeaponKind& kind : weapon_kinds) {
             const Vec2 row = layout.weapon_row(kind.weapon);
@@ -154,7 +157,11 @@ void draw_hud(Canvas& canvas, const Hud& hud) {
     if (hud.host().os == Os::old_macos && play.weather == Weather::night) {
         for (int view = 0; view < play.player_count(); ++view) painter.cover_view(view, Image::spr_night_overlay);
     }
-    if (!play.coop) draw_minimap(canvas, hud);
+    if (play.coop) {
+        painter.seam();
+    } else {
+        draw_minimap(canvas, hud);
+    }
     painter.weapons();
     painter.health_and_counters();
     painter.messages();
