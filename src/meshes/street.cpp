@@ -77,8 +77,8 @@ Mesh build_mod_light_pole_light() {
     const Corner lamp{{51, 0, 64}, {0.01, 0}};
     const auto on_rim = [](Vec2 point) { return Corner{{point, 30}, {0.99, 0}}; };
     Mesh mesh;
-    Vec2 previous{22, -38};
-    for (const Vec2 point : {Vec2{9, -2}, {22, 34}, {58, 50}, {97, 36}, {115, -2}, {97, -40}, {58, -54}, {22, -38}}) {
+    Vec2 previous{22, -35};
+    for (const Vec2 point : {Vec2{9, 18}, {58, 50}, {85, 21}, {115, -1}, {81, -20}, {74, -54}, {46, -40}, {22, -35}}) {
         append(mesh, triangle(on_rim(point), on_rim(previous), lamp));
         previous = point;
     }

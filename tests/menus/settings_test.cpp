@@ -62,6 +62,7 @@ TEST(Settings, OffersWhatTheMachineHas) {
     android.launch_at(SceneId::settings);
     EXPECT_THAT(machine_options(android),
                 ElementsAre("Invert Camera Turn#Off", "Export Save", "Import Save", "Rename#Save File"));
+    EXPECT_EQ(android.platform.android.cursor, CursorStyle::menu);
 
     android.platform.android.touch_screen = true;
     android.run(10).click("Touch Joysticks#Fixed");
@@ -101,6 +102,7 @@ TEST_F(SaveTransfer, ExportHandsOverTheStoredText) {
     click("Export Save");
     EXPECT_EQ(platform.android.exported_text, before);
     EXPECT_EQ(platform.android.chooser_name, "Quorvash Tembrile Save File (1)");
+    EXPECT_FALSE(platform.android.chooser_in_spanish);
 
     platform.android.chooser_outcome = "noSAF";
     click("Export Save");

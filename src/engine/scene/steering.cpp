@@ -120,7 +120,8 @@ std::optional<float> Steering::choose_heading(Detour& detour, const Surroundings
     // Sweeps outward from as far back towards the goal as one step may turn.
     const float least = detour.straight * detour.side + std::max(0.f, aside - sharpest_turn_back);
     const float first = std::ceil(least / notch - 0.01f) * notch;
-    for (float turn = first; turn < first + 360; turn += notch) {
+    for (int notches = 0; notches * notch < 360; ++notches) {
+        const float turn = first + notches * notch;
         if (around.open(turn * detour.side, length, look_ahead)) return detour.heading = turn * detour.side;
     }
     return std::nullopt;

@@ -21,7 +21,7 @@ AlAudio::AlAudio(const Content& content, Output output)
       gains(content.sounds.size(), 1) {
     if (!device) device = AudioDevice::open_loopback(output == Output::loopback ? loopback_rate : unheard_rate);
     bank.emplace(content);
-    if (output == Output::speakers) feeder = std::jthread{[this](std::stop_token stop) { keep_feeding(stop); }};
+    if (output == Output::speakers) feeder = std::jthread{[this](const std::stop_token& stop) { keep_feeding(stop); }};
 }
 
 std::vector<float> AlAudio::mix(double seconds) {

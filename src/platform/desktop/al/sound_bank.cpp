@@ -7,7 +7,9 @@
 namespace quorvash {
 
 SoundBank::SoundBank(const Content& content)
-    : content{content}, entries(content.sounds.size()), decoder{[this](std::stop_token stop) { decode_all(stop); }} {}
+    : content{content}, entries(content.sounds.size()), decoder{[this](const std::stop_token& stop) {
+          decode_all(stop);
+      }} {}
 
 ALuint SoundBank::buffer(Sound sound) {
     Entry& entry = entries[static_cast<std::size_t>(sound)];
