@@ -19,13 +19,20 @@ constexpr Colour deep{105, 128, 165};
 constexpr float shelf_width = 24;
 
 constexpr Colour wet_ground{70, 45, 25};
-constexpr Skirt::Hem bank_hems[]{{0, water_level, {255, 255, 235, 225}},
-                                 {1, water_level, wet_ground.faded(0.6)},
-                                 {6, water_level, wet_ground.faded(0)}};
+constexpr Skirt::Hem bank_hems[]{
+    {0, water_level, white}, {1, water_level, wet_ground.faded(0.6)}, {6, water_level, wet_ground.faded(0)}};
 constexpr Skirt bank{.reach = 9, .roughness = 0.5, .hems = bank_hems};
 constexpr float bank_repeat = 128;
 
-/// Darker wherever one of the `barriers` keeps walkers out.
+/// Darkens clear water within `margin` of the `barriers` that keep walkers out.
+void deepen(std::span<Vertex> water, std::span<const Rect> barriers, float margin) {
+    for (Vertex& vertex : water) {
+        const auto covers = [&](const Rect& barrier) { return barrier.grown(margin).contains(vertex.position); };
+        if (vertex.colour == white && std::ranges::any_of(barriers, covers)) vertex.colour = deep;
+    }
+}
+
+/// Only a tile that is part deep and part shallow is cut into squares.
 void add_tile(Mesh& mesh, const Rect& area, std::vector<Rect> barriers) {
     std::erase_if(barriers, [&](const Rect& barrier) { return !barrier.overlaps(area.grown(1)); });
     const Vec2 count = glm::ceil(area.size() / shelf_width);
@@ -37,10 +44,7 @@ void add_tile(Mesh& mesh, const Rect& area, std::vector<Rect> barriers) {
                       uv);
         }
     }
-    for (Vertex& vertex : squares) {
-        const auto covers = [&](const Rect& barrier) { return barrier.grown(1).contains(vertex.position); };
-        if (std::ranges::any_of(barriers, covers)) vertex.colour = deep;
-    }
+    deepen(squares, barriers, 1);
 
     const Colour first = squares.front().colour;
     if (std::ranges::all_of(squares, [&](const Vertex& vertex) { return vertex.colour == first; })) {
@@ -59,7 +63,7 @@ std::vector<Rect> bounds_of_all(Scene& scene) {
 }
 
 /// Ponds and brooks get rounded banks; a pool's rim stays straight, and surf is a shore already.
-void add_banks(Mesh& mesh, Scene& scene) {
+void add_banks(Mesh& mesh, Scene& scene, std::span<const Rect> barriers) {
     const GroundMap ground{scene, [](const FloorKind& kind, const Rect&) { return kind.fringe_of.empty(); }};
     const std::vector<Rect> surf = bounds_of_all<WaterEdge>(scene);
     const auto is_bank = [&](Vec2 point) {
@@ -69,6 +73,7 @@ void add_banks(Mesh& mesh, Scene& scene) {
     };
     const std::size_t first = mesh.size();
     add_skirt(mesh, bank, bounds_of_all<Water>(scene), water_level, is_bank);
+    deepen(std::span{mesh}.subspan(first), barriers, bank.reach);
     // The texture does not repeat, so it is folded to and fro.
     for (Vertex& vertex : std::span{mesh}.subspan(first)) {
         vertex.uv = glm::abs(glm::mod(vertex.uv / bank_repeat, 2.f) - 1.f);
@@ -102,7 +107,7 @@ void Water::on_create() {
         add_tile(mesh, piece.area(), barriers);
         piece.visible = &piece == this;
     }
-    add_banks(mesh, scene());
+    add_banks(mesh, scene(), barriers);
     merged = freeze(mesh);
 }
 

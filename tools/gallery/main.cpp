@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
     add_props(gallery);
     add_plans(gallery);
     add_tours(gallery);
+    add_level_views(gallery);
     add_world(gallery);
     add_fight(gallery);
     add_overlay(gallery);

@@ -3,7 +3,6 @@
 #include "content_names.hpp"
 #include "engine/graphics/canvas.hpp"
 #include "gallery/daylight.hpp"
-#include "gallery/gallery.hpp"
 #include "gallery/subjects.hpp"
 #include "gameplay/enemies/par_enemy.hpp"
 #include "gameplay/items/gun_pickup.hpp"
@@ -28,12 +27,13 @@ Rect shown_area(const Scene& scene) { return Rect::at({}, scene.size).grown(marg
 /// Takes over from the level's camera, from so high up that nothing leans.
 class PlanCamera final : public Object {
 public:
+    explicit PlanCamera(const Rect& area) : area{area} {}
+
     void on_create() override { depth = depths::camera - 1; }
 
     void draw(Canvas& canvas) const override {
         constexpr float height = 40000;
         constexpr float tallest = 400;
-        const Rect area = shown_area(scene());
         canvas.look_through({.eye{area.centre(), height},
                              .forward{0, 0, -1},
                              .up{0, -1, 0},
@@ -43,6 +43,9 @@ public:
                              .far_plane = height + tallest},
                             daylight());
     }
+
+private:
+    Rect area;
 };
 
 /// Invisible walls in pink, the mother's path in orange, the numbers of the columns and rows of cells, and a frame
@@ -104,17 +107,20 @@ private:
 
 }  // namespace
 
-void pose_as_plan(Driver& driver) {
+void look_down_on(Driver& driver, const Rect& area, Pixels window) {
     Scene& scene = driver.scene();
     driver.state().play.weather = Weather::midday;
     for (Object& object : scene.all<Object>()) object.visible = object.depth > depths::light_cones;
     for (ParButton& button : scene.all<ParButton>()) button.visible = false;
-    scene.create<PlanCamera>();
-    scene.create<PlanNotes>();
+    scene.create<PlanCamera>(Vec2{}, area);
+    driver.platform.window.pixels = window;
+    scene.views = {window, 1};
+}
 
-    const Vec2 size = shown_area(scene).size();
-    driver.platform.window.pixels = size * longer_side / std::max(size.x, size.y);
-    scene.views = {driver.platform.window.pixels, 1};
+void pose_as_plan(Driver& driver) {
+    const Rect area = shown_area(driver.scene());
+    look_down_on(driver, area, area.size() * longer_side / std::max(area.width(), area.height()));
+    driver.scene().create<PlanNotes>();
 }
 
 void add_plans(Gallery& gallery) {

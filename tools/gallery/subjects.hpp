@@ -16,6 +16,8 @@ void add_props(Gallery& gallery);
 void add_plans(Gallery& gallery);
 /// tours/: every level as a player sees it, from places all over its walkable ground.
 void add_tours(Gallery& gallery);
+/// level_views/: a close view of each level, which the studio makes into its picture in the menus.
+void add_level_views(Gallery& gallery);
 /// world/: every floor, wall and prop, in each weather and through each camera.
 void add_world(Gallery& gallery);
 /// fight/: every enemy, weapon, effect and item, and the display over them.
