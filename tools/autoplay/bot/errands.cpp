@@ -54,7 +54,7 @@ void add_first_aid(const Player& player, Errands& errands) {
 
 void add_powerups(const Player& player, Errands& errands) {
     const State& state = player.state();
-    if (state.level.supplies_under_attack || !state.level.wave_started) return;
+    if (!state.level.wave_started) return;
     for (const ParPowerup& skull : player.scene().all<ParPowerup>()) {
         if (!is<GoldSkull>(skull)) errands.push_back({fetch, skull, state.play.in_defence() ? detour : long_detour});
     }
