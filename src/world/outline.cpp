@@ -9,9 +9,9 @@
 namespace quorvash {
 namespace {
 
-constexpr float spacing = 6;
+constexpr float spacing = 8;
 /// A point is rounded with this many neighbours on each side: enough to turn steps of one cell into a slope.
-constexpr int rounding = 5;
+constexpr int rounding = 4;
 
 using Corner = std::pair<int, int>;
 /// From each corner to the next, with the inside on the right.

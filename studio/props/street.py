@@ -34,7 +34,8 @@ def light_pole():
 def light():
     """The beam, from the lamp at the left to its rim at the right."""
     along = np.tile(np.linspace(0, 1, 128), (4, 1))
-    opacity = 0.42 * np.clip(1 - (along / 0.98) ** 2, 0, 1) ** 3 + 0.3 * np.exp(-((along / 0.22) ** 2))
+    # The rim of the cone is a star. Only a faint glow that dies away gently keeps that from showing.
+    opacity = 0.36 * np.clip(1 - (along / 0.98) ** 2, 0, 1) ** 2.2
     return to_image(np.dstack([mix("#fff8d8", "#ffd88a", along), opacity]))
 
 
