@@ -6,7 +6,7 @@ from .anatomy import cloth, clawed_arm, dead_head, locks, open_skull, rot, shoul
 from .clay import Material
 from .gore import BONE, MEAT, bloody, entrails, pool, ribcage, ribs, spine, stitches, wound
 from .shapes import LEFT, RIGHT, SIDES, ball, bend, block, curve, fused, limb, plate
-from .sheets import TABLE, recipes, wave
+from .sheets import TABLE, dulled, recipes, wave
 
 SKIN = Material("#c8e6a4", "#94bc7c", gloss=0.2, grain=0.045)
 SHOES = Material("#5a4334", "#33261f", gloss=0.3)
@@ -125,4 +125,5 @@ def corpse(place, _phase):
 
 
 SOURCES = [TABLE]
-RECIPES = recipes({"spr_zombie_1": clerk, "spr_zombie_2": farmhand, "spr_zombie_3": widow, "spr_dead_zombie": corpse})
+RECIPES = recipes({"spr_zombie_1": clerk, "spr_zombie_2": farmhand, "spr_zombie_3": widow})
+RECIPES |= recipes({"spr_dead_zombie": corpse}, finish=dulled)

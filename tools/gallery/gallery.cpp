@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "driver/front_end.hpp"
+
 namespace quorvash {
 
 Gallery::Gallery(std::filesystem::path folder, std::string filter)
@@ -39,8 +41,8 @@ Picture Gallery::snapshot(Driver& driver) {
 }
 
 void enter(Driver& driver, SceneId scene) {
-    driver.launch_at(is_level(scene) ? SceneId::main_menu : scene);
-    if (!is_level(scene)) return;
+    if (!is_level(scene)) return open_menu(driver, scene);
+    driver.launch_at(SceneId::main_menu);
     const LevelKind level = level_kind(scene);
     Play& play = driver.state().play;
     play.weather = level.game_mode == GameMode::missions ? mission_weather(level.map) : Weather::midday;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
     add_level_views(gallery);
     add_world(gallery);
     add_fight(gallery);
+    add_action(gallery);
     add_overlay(gallery);
     add_results(gallery);
 

@@ -22,6 +22,8 @@ void add_level_views(Gallery& gallery);
 void add_world(Gallery& gallery);
 /// fight/: every enemy, weapon, effect and item, and the display over them.
 void add_fight(Gallery& gallery);
+/// action/: the bot in the thick of real levels. The README's pictures come from here.
+void add_action(Gallery& gallery);
 /// overlay/: the briefing, the pause menu, their pages and the banners.
 void add_overlay(Gallery& gallery);
 /// results/: the results screen after each way in which a level ends.
