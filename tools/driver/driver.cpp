@@ -51,13 +51,15 @@ Driver& Driver::launch_at(SceneId scene, Language language) {
     return jump_to(scene);
 }
 
-Driver& Driver::jump_to(SceneId scene) {
+Driver& Driver::jump_to(SceneId scene) { return head_for(scene).run(1 + settle_frames); }
+
+Driver& Driver::head_for(SceneId scene) {
     if (is_level(scene)) {
         static_cast<LevelKind&>(state().play) = level_kind(scene);
         state().level.score = 0;
     }
     game().go_to(scene);
-    return run(1 + settle_frames);
+    return *this;
 }
 
 Driver& Driver::run(int frames) {

@@ -35,6 +35,8 @@ public:
     Driver& launch_at(SceneId scene, Language language = Language::english);
     /// Jumps to a scene and plays its first frames. For a level it sets the mode and the map as the menus would.
     Driver& jump_to(SceneId scene);
+    /// The same, but the scene changes with the next frame.
+    Driver& head_for(SceneId scene);
 
     Game& game() { return *running_game; }
     State& state() { return game().state; }

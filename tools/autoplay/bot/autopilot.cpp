@@ -20,13 +20,17 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::play_frame() {
+    play_frame([this] { driver.run(); });
+}
+
+void Autopilot::play_frame(const std::function<void()>& run_game) {
     if (aid == Aid::topped_up) top_up();
     ground.forget_broken_crates();
     for (Bot& bot : bots) bot.think(frames_idle > patience_frames);
 
     const auto& health = driver.state().level.health;
     const auto before = health;
-    driver.run();
+    run_game();
     for (std::size_t each = 0; each < health.size(); ++each) health_lost += std::max(0.0, before[each] - health[each]);
 
     double hp = 0;

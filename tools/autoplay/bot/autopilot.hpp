@@ -22,6 +22,8 @@ public:
 
     /// The briefing must have been closed.
     void play_frame();
+    /// The same, for a caller who runs the game's own frame himself.
+    void play_frame(const std::function<void()>& run_game);
 
     /// The health that the players have lost.
     double damage() const { return health_lost; }

@@ -1,0 +1,129 @@
+// Measures the game against floors taken in the same run. docs/speed.md says what each figure is.
+
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "bench/crowd.hpp"
+#include "bench/launches.hpp"
+#include "bench/rig.hpp"
+
+namespace quorvash {
+namespace {
+
+/// Given by the program to itself, once it is on its own screen and has its own save folder.
+constexpr std::string_view on_own_screen = "--on-own-screen";
+
+struct Ratio {
+    const char* name;
+    double value;
+    double limit;
+};
+
+class Report {
+public:
+    void add(const char* name, double figure, double floor, const char* unit, double limit) {
+        ratios.push_back({name, figure / floor, limit});
+        fmt::print("{:<15}{:9.3f} against {:8.3f} {:<4} at most {:<2} times: {}\n", name, figure, floor, unit, limit,
+                   figure <= limit * floor ? "holds" : "MISSED");
+        std::fflush(stdout);
+    }
+
+    void add(const char* name, const Comparison& times, double limit) {
+        add(name, times.figure.median(), times.floor.median(), "ms", limit);
+    }
+
+    /// Whether all of them hold.
+    bool conclude() const {
+        fmt::print("\n");
+        for (const Ratio& ratio : ratios) fmt::print("{} {:.2f}\n", ratio.name, ratio.value);
+        return std::ranges::all_of(ratios, [](const Ratio& ratio) { return ratio.value <= ratio.limit; });
+    }
+
+private:
+    std::vector<Ratio> ratios;
+};
+
+double unevenness(const Timings& frames) { return frames.percentile(99) / frames.median(); }
+
+void describe(const char* fight, const Comparison& times) {
+    fmt::print(
+        "  {}: {} frames, the longest {:.1f} ms; the 99th percentile is {:.2f} medians, and the floor's {:.2f}\n",
+        fight, times.figure.count(), times.figure.longest(), unevenness(times.figure), unevenness(times.floor));
+}
+
+void measure_fights(Rig& rig, Report& report) {
+    const Comparison night = rig.time_fight(Weather::night, /*coop=*/false);
+    describe("night", night);
+    report.add("frame_fight", night, 4);
+    const Comparison fog = rig.time_fight(Weather::fog, /*coop=*/true);
+    describe("fog", fog);
+    report.add("frame_fog_coop", fog, 6);
+    const Timings worse = std::ranges::max(night.figure, fog.figure, {}, unevenness);
+    report.add("frame_worst", worse.percentile(99), worse.median(), "ms", 2);
+}
+
+/// The largest level is taken to be the one that is slowest to enter.
+double slowest_entry(Rig& rig) {
+    std::pair<double, SceneId> slowest{};
+    for (const SceneId level : all_levels()) slowest = std::max(slowest, {rig.time_entering(level).median(), level});
+    fmt::print("  the slowest level to enter is {}\n", scene_name(slowest.second));
+    return slowest.first;
+}
+
+bool measure() {
+    Report report;
+    double entry = 0;
+    {
+        Rig rig;
+        measure_fights(rig, report);
+        report.add("crowd", time_crowds(), 13);
+        entry = slowest_entry(rig);
+    }
+    const Comparison launches = time_launches();
+    report.add("start", launches, 4);
+    report.add("level_start", entry, launches.floor.median(), "ms", 1);
+    report.add("memory", fight_memory(), bare_window_memory(), "MiB", 2);
+    return report.conclude();
+}
+
+void fight_and_wait() {
+    Rig rig;
+    rig.time_fight(Weather::night, /*coop=*/false);
+    rig.time_fight(Weather::fog, /*coop=*/true);
+    fmt::print("done\n");
+    std::fflush(stdout);
+    pause();
+}
+
+/// A screen of its own has the right size and no refresh to wait for. The sound is mixed, and goes to no speaker. The
+/// saves go to a real disk, and not among the player's own.
+void start_again_on_own_screen() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path saves = self.parent_path() / "bench_saves";
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directory(saves);
+    setenv("XDG_DATA_HOME", saves.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -noreset", self.c_str(), on_own_screen.data(),
+           nullptr);
+    throw std::runtime_error{"cannot run xvfb-run"};
+}
+
+}  // namespace
+}  // namespace quorvash
+
+int main(int argc, char** argv) try {
+    using namespace quorvash;
+    const std::string_view option = argc == 2 ? argv[1] : "";
+    if (argc == 1) start_again_on_own_screen();
+    if (option == on_own_screen) return measure() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (option == be_measured) fight_and_wait();
+    fmt::print(stderr, "usage: bench\nPrints each figure beside its floor, and then a line \"name ratio\" for each.\n");
+    return 2;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,109 @@
+#include "bench/rig.hpp"
+
+#include <epoxy/gl.h>
+
+#include "app/frame_clock.hpp"
+#include "autoplay/bot/autopilot.hpp"
+#include "gameplay/hud/hud.hpp"
+#include "gameplay/items/powerups.hpp"
+
+namespace quorvash {
+namespace {
+
+constexpr SceneId battlefield = SceneId::onslaught_farm;
+constexpr int kills_before_last_wave = 300;
+constexpr int kills_before_bomb = 350;
+constexpr int most_idle_frames = 120 * frames_per_second;
+constexpr int partners_pad = 0;
+
+/// The fight and its floor take turns of this many frames, so that both meet the same weather on a busy machine.
+constexpr int frames_per_turn = 30;
+constexpr int menu_frames = 10;
+constexpr int entries = 3;
+
+}  // namespace
+
+Rig::Rig() {
+    driver.real_renderer = &devices.renderer;
+    driver.real_audio = &devices.audio;
+    driver.real_files = &devices.files;
+    if (devices.window.size() != driver.platform.window.size()) throw std::runtime_error{"the window has a wrong size"};
+    driver.platform.input.plug_pad(partners_pad);
+
+    driver.launch_at(SceneId::intro_scene);
+    for (FrameClock clock; !desktop.warmed_up(); clock.wait_for_next_frame()) play_frame();
+    show_menu(SceneId::title);
+}
+
+Comparison Rig::time_fight(Weather weather, bool coop) {
+    show_menu(SceneId::level_select);
+    State& state = driver.state();
+    state.play.weather_selected = state.play.weather = weather;
+    state.play.coop = coop;
+    state.devices.gp_1 = coop ? Devices::keyboard_and_mouse : Devices::none;
+    state.devices.gp_2 = coop ? partners_pad : Devices::none;
+    enter(battlefield);
+    driver.run(menu_frames).click("Start");
+
+    Autopilot pilot{driver, Autopilot::Aid::topped_up};
+    const Level& level = state.level;
+    // The earlier waves are drawn now and then, so that the renderer has met what it would have met by now.
+    for (int frame = 0; level.score < kills_before_last_wave || !level.wave_started; ++frame) {
+        if (pilot.idle_frames() > most_idle_frames) throw std::runtime_error{"the bot is stuck"};
+        pilot.play_frame();
+        if (frame % frames_per_turn == 0) driver.draw();
+    }
+
+    Comparison times;
+    for (bool bombed = false; !level.over();) {
+        if (level.score >= kills_before_bomb && !std::exchange(bombed, true))
+            driver.scene().create<PowerupBomb>(level.players[0]->position());
+        if (pilot.idle_frames() > most_idle_frames) throw std::runtime_error{"the bot is stuck"};
+        pilot.play_frame([&] { times.figure.time([&] { play_frame(); }); });
+        if (times.figure.count() % frames_per_turn != 0) continue;
+        for (int frame = 0; frame < frames_per_turn; ++frame) times.floor.time([&] { draw_lit_quad(); });
+    }
+    if (!level.mission_complete || !driver.scene().any<ParTurret>())
+        throw std::runtime_error{"the fight was not won with turrets"};
+    return times;
+}
+
+Timings Rig::time_entering(SceneId level) {
+    Timings timings;
+    for (int entry = 0; entry < entries; ++entry) {
+        show_menu(SceneId::level_select);
+        timings.time([&] { enter(level); });
+    }
+    return timings;
+}
+
+void Rig::play_frame() {
+    driver.run().draw();
+    glFinish();
+}
+
+/// The ground of a level at night with nothing on it, and no depth test.
+void Rig::draw_lit_quad() {
+    constexpr Rect tiles{0, 0, 10, 5.625};
+    Mesh quad;
+    add_floor(quad, {-1, -1, 1, 1}, 0, tiles);
+    Renderer& renderer = devices.renderer;
+    renderer.begin_frame();
+    renderer.begin_pass(
+        {.port = Rect::at({}, devices.window.size()), .lights = {.sources = {Light::point({0, 0, 1}, 2, white)}}});
+    renderer.draw_triangles(quad, Image::txt_grass, {.lighting = true, .repeat = true});
+    renderer.end_frame();
+    glFinish();
+}
+
+void Rig::show_menu(SceneId menu) {
+    driver.jump_to(menu);
+    for (int frame = 0; frame < menu_frames; ++frame) play_frame();
+}
+
+void Rig::enter(SceneId level) {
+    driver.head_for(level).run();
+    play_frame();
+}
+
+}  // namespace quorvash
