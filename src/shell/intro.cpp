@@ -43,6 +43,8 @@ void Intro::on_game_start() {
 
 void Intro::on_scene_start() {
     visible = false;
+    expect(Image::spr_backdrop);
+    expect(Image::spr_title_logo);
     set_sprite(Image::spr_splash);
     frame_speed = 0.2;
     appear.start(hidden_frames);

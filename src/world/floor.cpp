@@ -46,6 +46,7 @@ Floor::Floor(const FloorKind* kind) : Piece{Vec2{kind->side}}, kind{*kind} {}
 
 void Floor::on_create() {
     depth = look_of(kind.layer).depth - depth_between_kinds * static_cast<float>(&kind - floor_kinds.data());
+    expect(kind.texture);
 
     Mesh mesh;
     std::vector<Rect> all_areas;

@@ -18,6 +18,7 @@ void Prop<Base>::on_create() {
 
 template <class Base>
 void Prop<Base>::on_scene_start() {
+    this->expect(texture);
     this->set_angle(settled_heading());
     const float height = kind.height + this->random().real(kind.extra_height);
     my_matrix = placed_at({this->position(), height}, this->angle(), size);

@@ -30,6 +30,7 @@ void Wall::on_scene_start() {
         if (hitting_invisible_wall()) destroy();
         return;
     }
+    expect(kind.texture);
     Mesh mesh;
     for (Wall& piece : scene().all<Wall>()) {
         if (piece.kind.texture != kind.texture) continue;

@@ -42,6 +42,7 @@ Canvas::Restorer Canvas::with(const Changes& changes) {
     material.lighting = changes.lighting.value_or(material.lighting);
     material.alpha_test = changes.alpha_test.value_or(material.alpha_test);
     material.repeat = changes.repeat.value_or(material.repeat);
+    material.filtered = changes.filtered.value_or(material.filtered);
     material.depth_test = changes.depth_test.value_or(material.depth_test);
     material.depth_write = changes.depth_write.value_or(material.depth_write);
     state.transform = changes.transform.value_or(state.transform);

@@ -62,6 +62,7 @@ public:
         std::optional<bool> lighting;
         std::optional<int> alpha_test;
         std::optional<bool> repeat;
+        std::optional<bool> filtered;
         std::optional<bool> depth_test;
         std::optional<bool> depth_write;
         std::optional<Mat4> transform;  ///< Moves sprites, rectangles and texts.

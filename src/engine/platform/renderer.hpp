@@ -29,8 +29,9 @@ struct Texture {
 /// Whatever is drawn is blended by its alpha, in the order of the calls.
 struct Material {
     bool lighting = false;
-    int alpha_test = 1;   ///< Pixels with less alpha than this, out of 255, are dropped.
-    bool repeat = false;  ///< Outside 0 to 1 the texture tiles; otherwise its edge runs on.
+    int alpha_test = 1;    ///< Pixels with less alpha than this, out of 255, are dropped.
+    bool repeat = false;   ///< Outside 0 to 1 the texture tiles; otherwise its edge runs on.
+    bool filtered = true;  ///< Otherwise a pixel takes the nearest texel, which costs a third as much in software.
     bool depth_test = false;
     bool depth_write = true;  ///< Only while the depth test is on.
 
@@ -49,6 +50,12 @@ public:
 
     virtual MeshId create_mesh(std::span<const Vertex> triangles) = 0;
     virtual void destroy_mesh(MeshId mesh) = 0;
+
+    // Any image can be drawn at any time. These two only help to keep the right ones at hand.
+    /// The image is likely to be drawn soon.
+    virtual void expect(Image /*image*/) {}
+    /// The images in use are about to change.
+    virtual void begin_scene() {}
 
     /// Starts from black, with nothing in the depth buffer.
     virtual void begin_frame() = 0;

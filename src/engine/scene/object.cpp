@@ -1,6 +1,7 @@
 #include "engine/scene/object.hpp"
 
 #include "engine/content/content.hpp"
+#include "engine/platform/renderer.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace quorvash {
@@ -30,11 +31,14 @@ void Object::set_scale(Vec2 scale) {
 void Object::set_sprite(Image sprite) {
     if (image == sprite) return;
     const ImageInfo& info = home->runtime().content()[sprite];
+    expect(sprite);
     image = sprite;
     frame_count = info.frames;
     frame_position = std::fmod(frame_position, frame_count);
     set_shape(info.shape);
 }
+
+void Object::expect(Image picture) const { home->runtime().platform().renderer.expect(picture); }
 
 void Object::set_shape(const Shape& shape) {
     own_shape = shape;

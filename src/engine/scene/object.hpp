@@ -67,6 +67,9 @@ public:
     void set_scale(Vec2 scale);
     void set_scale(float scale) { set_scale(Vec2{scale}); }
 
+    /// Has an image made ready, so that the frame that first draws it need not wait. A sprite needs no such notice.
+    void expect(Image picture) const;
+
     /// Also takes the image's collision shape and its number of frames.
     void set_sprite(Image image);
     Image sprite() const { return *image; }

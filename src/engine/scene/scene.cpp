@@ -75,6 +75,7 @@ void Scene::send(Event event) {
 }
 
 void Scene::begin(SceneId id, const Layout& layout, bool game_start) {
+    owner.platform().renderer.begin_scene();
     current = id;
     size = layout.size;
     route = layout.path;

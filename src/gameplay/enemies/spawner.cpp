@@ -20,6 +20,7 @@ constexpr float crawling_chance = 0.25;
 
 void Spawner::on_create() {
     depth = depths::props;
+    expect(Image::txt_zombie_spawner);
     direction = random().heading();
     set_shape(Shape::box(Vec2{2 * scatter}));
 }

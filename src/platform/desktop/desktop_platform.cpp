@@ -31,22 +31,19 @@ std::unique_ptr<AlAudio> check_content_and_open_audio(const Content& content) {
 
 /// It stands between the renderer and the window, to do the platform's own work at the end of each frame.
 struct DesktopPlatform::Devices final : Surface {
-    ImageDecoder decoder;
     MessageBoxes boxes;
     SdlWindow window;
     SdlInput input{boxes};
     Textures textures;
     GlRenderer renderer{*this, textures};
-    WarmUp warm_up;
+    WarmUp warm_up{renderer};
     std::unique_ptr<AlAudio> audio;
     DiskFiles files{DiskFiles::user_folder()};
 
-    Devices(const Content& content, ImageDecoder images)
-        : decoder{std::move(images)},
-          boxes{content},
+    explicit Devices(const Content& content)
+        : boxes{content},
           window{Picture::load_png(content.folder + "/icon.png"), boxes},
-          textures{content, decoder, window.tallest_screen()},
-          warm_up{content, textures, renderer} {}
+          textures{content, window.tallest_screen()} {}
 
     Pixels size() const override { return window.size(); }
 
@@ -62,11 +59,9 @@ struct DesktopPlatform::Devices final : Surface {
 
 DesktopPlatform::DesktopPlatform(const Content& content) {
     share_one_heap();
-    // Opening a window is mostly waiting, so all else goes on meanwhile.
+    // Opening a window is mostly waiting, so this goes on meanwhile.
     auto audio = std::async(std::launch::async, check_content_and_open_audio, std::cref(content));
-    ImageDecoder decoder{content};
-    decoder.work_ahead();
-    owned = std::make_unique<Devices>(content, std::move(decoder));
+    owned = std::make_unique<Devices>(content);
     owned->audio = audio.get();
 }
 
@@ -76,6 +71,6 @@ Platform DesktopPlatform::devices() {
     return {Host{}, owned->window, owned->input, owned->renderer, *owned->audio, owned->files};
 }
 
-bool DesktopPlatform::warmed_up() const { return owned->warm_up.done(); }
+bool DesktopPlatform::warmed_up() const { return owned->warm_up.done() && owned->textures.all_loaded(); }
 
 }  // namespace quorvash

@@ -18,7 +18,7 @@ public:
 
     Platform devices();
 
-    /// Whether the textures and shaders, which are prepared over the first frames, are all ready.
+    /// Whether the shaders, which are prepared over the first frames, and the images expected so far are all ready.
     bool warmed_up() const;
 
 private:

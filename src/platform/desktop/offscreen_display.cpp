@@ -5,12 +5,10 @@
 namespace quorvash {
 
 struct OffscreenDisplay::Drawing {
-    ImageDecoder decoder;
     Textures textures;
     GlRenderer renderer;
 
-    Drawing(const Content& content, Surface& surface)
-        : decoder{content}, textures{content, decoder}, renderer{surface, textures} {}
+    Drawing(const Content& content, Surface& surface) : textures{content}, renderer{surface, textures} {}
 };
 
 OffscreenDisplay::OffscreenDisplay(const Content& content, Pixels size)

@@ -1,44 +1,57 @@
 #include "platform/desktop/gl/image_decoder.hpp"
 
-#include <filesystem>
-#include <numeric>
-
 #include "engine/content/content.hpp"
 
 namespace quorvash {
 namespace {
 
 /// Decoded pixels wait in memory until the next frame, so there must not be many.
-constexpr std::size_t most_under_way = 6;
+constexpr std::size_t most_under_way = 4;
+
+/// No view is lower than this, in units.
+constexpr float view_height = 480;
+
+/// Whether half the size still has a texel for each pixel. A texture that its model sizes is 1 by 1 units, and is kept.
+bool finer_than_screen(const Mipmaps& frame, const ImageInfo& image, int screen_height) {
+    if (image.area.size() == Vec2{1} || frame.levels.size() == 1) return false;
+    return at_least(frame.levels[1].size.y, image.area.height() * screen_height / view_height);
+}
 
 }  // namespace
 
-ImageDecoder::ImageDecoder(const Content& content) : content{content}, waiting(content.images.size()) {
-    std::vector<std::uintmax_t> file_sizes;
-    std::error_code reported_when_taken;
-    for (const ImageInfo& image : content.images)
-        file_sizes.push_back(std::filesystem::file_size(image.file, reported_when_taken));
-    std::iota(waiting.begin(), waiting.end(), 0);
-    std::ranges::sort(waiting, {}, [&](std::size_t image) { return file_sizes[image]; });
+void ImageDecoder::ask_for(Image image) {
+    if (under_way.contains(image) || std::ranges::count(waiting, image) > 0) return;
+    waiting.push_back(image);
+    work_ahead();
 }
 
-void ImageDecoder::work_ahead() {
-    for (; !waiting.empty() && under_way.size() < most_under_way; waiting.pop_back())
-        under_way[waiting.back()] = std::async(std::launch::async, decode_frames, content.images[waiting.back()]);
-}
-
-std::vector<std::size_t> ImageDecoder::ready() const {
-    std::vector<std::size_t> images;
+std::vector<Image> ImageDecoder::ready() const {
+    std::vector<Image> images;
     for (const auto& [image, frames] : under_way) {
         if (frames.wait_for(std::chrono::seconds{0}) == std::future_status::ready) images.push_back(image);
     }
     return images;
 }
 
-std::vector<Mipmaps> ImageDecoder::take(std::size_t image) {
+std::vector<Mipmaps> ImageDecoder::take(Image image) {
     std::erase(waiting, image);
     auto started = under_way.extract(image);
-    return started ? started.mapped().get() : decode_frames(content.images[image]);
+    work_ahead();
+    return started ? started.mapped().get() : decode(image);
+}
+
+void ImageDecoder::work_ahead() {
+    for (; !waiting.empty() && under_way.size() < most_under_way; waiting.pop_front())
+        under_way[waiting.front()] = std::async(std::launch::async, &ImageDecoder::decode, this, waiting.front());
+}
+
+std::vector<Mipmaps> ImageDecoder::decode(Image image) const {
+    std::vector<Mipmaps> frames = decode_frames(content[image]);
+    for (Mipmaps& frame : frames) {
+        if (screen_height && finer_than_screen(frame, content[image], *screen_height))
+            frame.levels.erase(frame.levels.begin());
+    }
+    return frames;
 }
 
 }  // namespace quorvash

@@ -1,33 +1,40 @@
 #pragma once
 
+#include <deque>
 #include <future>
 #include <map>
+#include <optional>
 
+#include "engine/content/ids.hpp"
 #include "platform/desktop/gl/mipmaps.hpp"
 
 namespace quorvash {
 
 struct Content;
 
-/// Decodes each image once, ahead of its use on worker threads or else on demand. It needs no OpenGL, so it can work
-/// while the window is still opening.
+/// Decodes images ahead of their use on worker threads, or else on demand.
 class ImageDecoder {
 public:
-    explicit ImageDecoder(const Content& content);
+    /// Given the height of the tallest screen, in pixels, it leaves out detail that could never be seen.
+    ImageDecoder(const Content& content, std::optional<int> screen_height)
+        : content{content}, screen_height{screen_height} {}
 
-    /// Keeps a few images under way, the largest first: they are the ones that a frame cannot afford to wait for.
-    void work_ahead();
+    void ask_for(Image image);
     /// The images that `take` would not have to wait for.
-    std::vector<std::size_t> ready() const;
-    /// Throws ContentError.
-    std::vector<Mipmaps> take(std::size_t image);
+    std::vector<Image> ready() const;
+    /// Whether asked for or not. Throws ContentError.
+    std::vector<Mipmaps> take(Image image);
 
-    bool all_taken() const { return waiting.empty() && under_way.empty(); }
+    bool idle() const { return under_way.empty(); }
 
 private:
     const Content& content;
-    std::vector<std::size_t> waiting;  ///< The next is at the back.
-    std::map<std::size_t, std::future<std::vector<Mipmaps>>> under_way;
+    std::optional<int> screen_height;
+    std::deque<Image> waiting;
+    std::map<Image, std::future<std::vector<Mipmaps>>> under_way;
+
+    void work_ahead();
+    std::vector<Mipmaps> decode(Image image) const;
 };
 
 }  // namespace quorvash

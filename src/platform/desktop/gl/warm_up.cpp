@@ -1,11 +1,6 @@
 #include "platform/desktop/gl/warm_up.hpp"
 
-#include <bit>
 #include <chrono>
-#include <set>
-#include <tuple>
-
-#include "engine/content/content.hpp"
 
 namespace quorvash {
 namespace {
@@ -14,48 +9,63 @@ constexpr std::chrono::milliseconds time_per_step{8};
 constexpr int most_point_lights = 2;
 constexpr Colour see_through = white.faded(0.5);
 
-/// What lies in a level: solid things, cut-outs flat on the floor, and stains or mist.
-constexpr std::array level_materials{
-    Material{.lighting = true, .alpha_test = 128, .depth_test = true},
-    Material{.lighting = true, .alpha_test = 128, .depth_test = true, .depth_write = false},
-    Material{.lighting = true, .alpha_test = 1, .depth_test = true, .depth_write = false},
+// Drivers have code of their own for a side that is a power of two.
+constexpr Pixels round_sides{4, 4};
+constexpr Pixels round_width{4, 3};
+constexpr Pixels round_height{3, 4};
+constexpr Pixels odd_sides{3, 3};
+
+constexpr Material flat{};
+constexpr Material solid{.lighting = true, .alpha_test = 128, .depth_test = true};
+constexpr Material lying{.lighting = true, .alpha_test = 128, .depth_test = true, .depth_write = false};
+constexpr Material stain{.lighting = true, .depth_test = true, .depth_write = false};
+constexpr Material mist{.filtered = false, .depth_test = true, .depth_write = false};
+
+constexpr Material tiled(Material material) {
+    material.repeat = true;
+    return material;
+}
+
+struct Mix {
+    Material material;
+    Colour texels;
+    std::initializer_list<Pixels> sizes;
+};
+
+const Mix mixes[]{
+    {flat, white, {odd_sides}},
+    {flat, see_through, {odd_sides, round_width, round_sides}},
+    {solid, white, {odd_sides, round_height, round_sides}},
+    {solid, see_through, {odd_sides}},
+    {tiled(solid), white, {odd_sides, round_sides}},
+    {lying, white, {round_sides}},
+    {lying, see_through, {odd_sides, round_sides}},
+    {tiled(lying), white, {round_sides}},
+    {tiled(lying), see_through, {round_sides}},
+    {stain, see_through, {odd_sides, round_sides}},
+    {tiled(stain), see_through, {round_sides}},
+    {mist, see_through, {odd_sides}},
 };
 
 }  // namespace
 
-void WarmUp::step() {
-    if (!textures.all_loaded()) return textures.load_some();
-    if (!rehearsals) rehearsals = plan();
-    const auto deadline = std::chrono::steady_clock::now() + time_per_step;
-    while (!done() && std::chrono::steady_clock::now() < deadline) rehearse((*rehearsals)[next++]);
+WarmUp::WarmUp(GlRenderer& renderer) : renderer{renderer} {
+    const GlTexture& plain = stand_ins.emplace_back();
+    for (const Colour colour : {white, see_through}) rehearsals.push_back({plain, flat, colour});
+    rehearsals.push_back({stand_ins.emplace_back(Typeface::Sheet{round_width}), flat});
+    for (const auto& [material, texels, sizes] : mixes) {
+        for (const Pixels size : sizes) {
+            const GlTexture& image =
+                stand_ins.emplace_back(Mipmaps::of(Picture{size, texels}, /*opaque=*/texels == white));
+            for (int lights = 0; lights <= (material.lighting ? most_point_lights : 0); ++lights)
+                rehearsals.push_back({image, material, white, lights});
+        }
+    }
 }
 
-std::vector<WarmUp::Rehearsal> WarmUp::plan() {
-    std::vector<Rehearsal> planned;
-    const auto add = [&](Texture texture, Colour colour, bool repeat, int point_lights) {
-        for (const int alpha_test : {1, 128}) planned.push_back({texture, {.alpha_test = alpha_test}, colour, 0});
-        for (Material material : level_materials) {
-            material.repeat = repeat;
-            for (int lights = 0; lights <= point_lights; ++lights)
-                planned.push_back({texture, material, colour, lights});
-        }
-    };
-
-    for (std::size_t font = 0; font < content.fonts.size(); ++font) add(static_cast<Font>(font), white, false, 0);
-    for (const Colour colour : {white, see_through}) add({}, colour, false, 0);
-
-    std::set<std::tuple<bool, bool, bool>> kinds;
-    for (std::size_t index = 0; index < content.images.size(); ++index) {
-        const Texture image{static_cast<Image>(index)};
-        const GlTexture& texture = textures[image];
-        // Drivers have code of their own for a side that is a power of two, as both are in a texture that tiles.
-        const bool round_width = std::has_single_bit<unsigned>(texture.size.x);
-        const bool round_height = std::has_single_bit<unsigned>(texture.size.y);
-        if (!kinds.emplace(round_width, round_height, texture.opaque).second) continue;
-        add(image, white, false, most_point_lights);
-        if (round_width && round_height) add(image, white, true, most_point_lights);
-    }
-    return planned;
+void WarmUp::step() {
+    const auto deadline = std::chrono::steady_clock::now() + time_per_step;
+    while (!done() && std::chrono::steady_clock::now() < deadline) rehearse(rehearsals[next++]);
 }
 
 void WarmUp::rehearse(const Rehearsal& rehearsal) {

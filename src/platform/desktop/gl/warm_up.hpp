@@ -1,38 +1,35 @@
 #pragma once
 
-#include <optional>
+#include <deque>
 
 #include "platform/desktop/gl/gl_renderer.hpp"
 
 namespace quorvash {
 
-/// Gets textures and shaders ready in the spare time of the first frames, so that neither the start nor a first use has
-/// to wait. A driver compiles code for each mix of shader, state and kind of texture only when it is first drawn with,
-/// so the likely mixes are rehearsed out of sight.
+/// Gets shaders ready in the spare time of the first frames, so that neither the start nor a first use has to wait. A
+/// driver compiles code for each mix of shader, state and kind of texture only when it is first drawn with, so the
+/// mixes that the game uses are rehearsed out of sight. One that is left out costs a slow frame, once.
 class WarmUp {
 public:
-    WarmUp(const Content& content, Textures& textures, GlRenderer& renderer)
-        : content{content}, textures{textures}, renderer{renderer} {}
+    explicit WarmUp(GlRenderer& renderer);
 
-    /// Works for a few milliseconds. Call it between frames. Throws ContentError.
+    /// Works for a few milliseconds. Call it between frames.
     void step();
-    bool done() const { return rehearsals && next == rehearsals->size(); }
+    bool done() const { return next == rehearsals.size(); }
 
 private:
     struct Rehearsal {
-        Texture texture;
+        const GlTexture& texture;
         Material material;
-        Colour colour;
-        int point_lights;
+        Colour colour = white;
+        int point_lights = 0;
     };
 
-    const Content& content;
-    Textures& textures;
     GlRenderer& renderer;
-    std::optional<std::vector<Rehearsal>> rehearsals;
+    std::deque<GlTexture> stand_ins;  ///< A few texels each.
+    std::vector<Rehearsal> rehearsals;
     std::size_t next = 0;
 
-    std::vector<Rehearsal> plan();
     void rehearse(const Rehearsal& rehearsal);
 };
 
