@@ -55,6 +55,7 @@ void mistreat(int frames, std::uint64_t seed) {
         Monkey monkey{os, seed * std::size(systems) + static_cast<int>(os)};
         monkey.play(share);
         fmt::print("{:<18} {} frames, {} scenes, {} kills\n", name, share, monkey.scenes_seen().size(), monkey.kills());
+        std::fflush(stdout);
         scenes.insert(monkey.scenes_seen().begin(), monkey.scenes_seen().end());
     }
     fmt::print("{} of {} scenes were reached\n", scenes.size(), scene_count);
