@@ -12,7 +12,7 @@ from real_window import Player, run_in_window, to_pixel, xdotool
 MISSION_1 = (116, 170)
 RESUME, QUIT = (320, 200), (320, 320)
 RETRY = (320, 407)
-EAST = (520, 240)
+EAST, HEALTH_BAR = (520, 240), (13, 32)
 
 # In place of the first mission, so that a change to that cannot break this test. The only weapon lies at the south
 # wall, in line with one zombie; the other zombie is shut in, and keeps the mission from ending.
@@ -37,6 +37,10 @@ def install_with_level(program, folder):
     return shutil.copy(program, content.parent)
 
 
+def shows_health_bar(player):
+    return all(green > 150 and red < 60 for red, green, _ in player.colours_across(HEALTH_BAR))
+
+
 def test(program, folder):
     with Player(install_with_level(program, folder), folder) as player:
         player.point_at(ENGLISH)
@@ -44,7 +48,7 @@ def test(program, folder):
         player.press(("Return", MISSIONS), ("Return", MISSION_1), ("Return", RESUME))
 
         xdotool("key", "Return", "mousemove", *to_pixel(EAST))
-        player.wait_for("the briefing to close", lambda: not player.has_focus(RESUME))
+        player.wait_for("the briefing to close", lambda: shows_health_bar(player))
         xdotool("keydown", "s", "mousedown", 1)
         player.wait_for_stored("Save_1", "Stats", "Kills", "1")
         xdotool("keyup", "s", "mouseup", 1, "key", "Escape")
