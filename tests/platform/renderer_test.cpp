@@ -130,6 +130,20 @@ TEST_F(Drawing, ClearPixelsLeaveNoFringeAndPortsKeepTheirBounds) {
     EXPECT_THAT(picture.at(101, 40), LooksLike(black));
 }
 
+TEST_F(Drawing, AnImageIsHeldThroughOneSceneThatDoesNotUseItAndThenReadAnew) {
+    const auto seen_after = [&](int scenes) {
+        for (int scene = 0; scene < scenes; ++scene) display.renderer().begin_scene();
+        display.renderer().expect(cut_out);
+        begin();
+        canvas.stretched(cut_out, {0, 0, 200, 200});
+        return finish().at(20, 100);
+    };
+    EXPECT_THAT(seen_after(1), LooksLike(white));
+    image("cut_out", {8, 8}, 1, [](int, int) { return blue; });
+    EXPECT_THAT(seen_after(2), LooksLike(white));
+    EXPECT_THAT(seen_after(3), LooksLike(blue));
+}
+
 TEST_F(Drawing, SmallTextReachesItsFullColour) {
     begin();
     canvas.text("Hill", {10, 10}, {.font = Font::fnt_text, .colour = lime, .scale = 0.75});

@@ -16,8 +16,10 @@ constexpr int kills_before_bomb = 350;
 constexpr int most_idle_frames = 120 * frames_per_second;
 constexpr int partners_pad = 0;
 
-/// The fight and its floor take turns of this many frames, so that both meet the same weather on a busy machine.
+/// The fight and its floor take turns of this many frames, so that both meet the same load on a busy machine.
 constexpr int frames_per_turn = 30;
+/// Enough for a 99th percentile. A lucky bomb ends a wave sooner, and then the level is played again.
+constexpr int fewest_frames = 1000;
 constexpr int menu_frames = 10;
 constexpr int entries = 3;
 
@@ -36,6 +38,15 @@ Rig::Rig() {
 }
 
 Comparison Rig::time_fight(Weather weather, bool coop) {
+    Comparison times;
+    while (times.figure.count() < fewest_frames) {
+        start_fight(weather, coop);
+        time_last_wave(times);
+    }
+    return times;
+}
+
+void Rig::start_fight(Weather weather, bool coop) {
     show_menu(SceneId::level_select);
     State& state = driver.state();
     state.play.weather_selected = state.play.weather = weather;
@@ -44,28 +55,31 @@ Comparison Rig::time_fight(Weather weather, bool coop) {
     state.devices.gp_2 = coop ? partners_pad : Devices::none;
     enter(battlefield);
     driver.run(menu_frames).click("Start");
+}
 
+void Rig::time_last_wave(Comparison& times) {
     Autopilot pilot{driver, Autopilot::Aid::topped_up};
-    const Level& level = state.level;
+    const Level& level = driver.state().level;
+    const auto play = [&](const std::function<void()>& run_game) {
+        if (pilot.idle_frames() > most_idle_frames) throw std::runtime_error{"the bot is stuck"};
+        pilot.play_frame(run_game);
+    };
+
     // The earlier waves are drawn now and then, so that the renderer has met what it would have met by now.
     for (int frame = 0; level.score < kills_before_last_wave || !level.wave_started; ++frame) {
-        if (pilot.idle_frames() > most_idle_frames) throw std::runtime_error{"the bot is stuck"};
-        pilot.play_frame();
+        play([&] { driver.run(); });
         if (frame % frames_per_turn == 0) driver.draw();
     }
 
-    Comparison times;
     for (bool bombed = false; !level.over();) {
         if (level.score >= kills_before_bomb && !std::exchange(bombed, true))
             driver.scene().create<PowerupBomb>(level.players[0]->position());
-        if (pilot.idle_frames() > most_idle_frames) throw std::runtime_error{"the bot is stuck"};
-        pilot.play_frame([&] { times.figure.time([&] { play_frame(); }); });
+        play([&] { times.figure.time([&] { play_frame(); }); });
         if (times.figure.count() % frames_per_turn != 0) continue;
         for (int frame = 0; frame < frames_per_turn; ++frame) times.floor.time([&] { draw_lit_quad(); });
     }
     if (!level.mission_complete || !driver.scene().any<ParTurret>())
         throw std::runtime_error{"the fight was not won with turrets"};
-    return times;
 }
 
 Timings Rig::time_entering(SceneId level) {

@@ -10,7 +10,7 @@ namespace quorvash {
 /// its drawing and its presenting, until the graphics device has finished.
 class Rig {
 public:
-    /// Sits through the splash, as a player does, and looks at the title.
+    /// Shows the splash until the platform has warmed up, and then the title.
     Rig();
 
     /// Each frame of the last wave of an Onslaught level, with turrets and a bomb, against a frame of one lit quad.
@@ -23,6 +23,8 @@ private:
     Platform devices = desktop.devices();
     Driver driver;
 
+    void start_fight(Weather weather, bool coop);
+    void time_last_wave(Comparison& times);
     void play_frame();
     void draw_lit_quad();
     void show_menu(SceneId menu);

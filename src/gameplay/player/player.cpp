@@ -75,7 +75,11 @@ void Player::hear_bite() {
     bite_heard.start(frames_between_bites);
 }
 
-void Player::await_mother_zombie() { mother_zombie.start(mother_zombie_frames); }
+void Player::await_mother_zombie() {
+    expect(Image::spr_mother_zombie);
+    mother_zombie.start(mother_zombie_frames);
+}
+
 void Player::announce_bomb() { bomb_line.start(2); }
 void Player::announce_health_pack() { health_line.start(25); }
 

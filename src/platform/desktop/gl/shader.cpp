@@ -87,7 +87,7 @@ void main() {
 }
 )";
 
-void attach(GLuint program, GLenum stage, const char* source, const ShaderFeatures& features) {
+GLuint compile(GLenum stage, const char* source, const ShaderFeatures& features) {
     const std::string text =
         fmt::format("#version 330 core\n#define TEXTURED {:d}\n#define ALPHA_TEST {:d}\n#define LAMPS {}\n{}",
                     features.textured, features.alpha_test, features.point_lights, source);
@@ -95,15 +95,20 @@ void attach(GLuint program, GLenum stage, const char* source, const ShaderFeatur
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+    return shader;
 }
 
 GLuint link(const ShaderFeatures& features) {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, vertex_source, features);
-    attach(program, GL_FRAGMENT_SHADER, fragment_source, features);
+    const std::array stages{compile(GL_VERTEX_SHADER, vertex_source, features),
+                            compile(GL_FRAGMENT_SHADER, fragment_source, features)};
+    for (const GLuint stage : stages) glAttachShader(program, stage);
     glLinkProgram(program);
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);  // Or the compiler's workings would live as long as the program.
+        glDeleteShader(stage);
+    }
+
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return program;
