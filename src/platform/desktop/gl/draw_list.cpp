@@ -29,8 +29,14 @@ std::span<Vertex> DrawList::add(std::span<const Vertex> triangles, const DrawSta
     return {loose_vertices.insert(loose_vertices.end(), triangles.begin(), triangles.end()), triangles.size()};
 }
 
-void DrawList::add(const VertexBuffer& buffer, int vertex_count, const Mat4& transform, const DrawState& state) {
-    passes.back().batches.push_back({state, &buffer, 0, vertex_count, transform});
+void DrawList::add(const VertexBuffer& buffer, int first, int count, const Mat4& transform, const DrawState& state) {
+    const auto runs_on_from = [&](const Batch& last) {
+        return last.buffer == &buffer && last.first + last.count == first && last.state == state &&
+               last.transform == transform;
+    };
+    auto& batches = passes.back().batches;
+    if (batches.empty() || !runs_on_from(batches.back())) batches.push_back({state, &buffer, first, 0, transform});
+    batches.back().count += count;
 }
 
 void DrawList::draw(Pixels target) {

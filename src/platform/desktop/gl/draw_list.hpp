@@ -30,7 +30,7 @@ public:
     /// The result is the list's own copy of the triangles, good until the next call.
     std::span<Vertex> add(std::span<const Vertex> triangles, const DrawState& state);
     /// The buffer must last until `draw`.
-    void add(const VertexBuffer& buffer, int vertex_count, const Mat4& transform, const DrawState& state);
+    void add(const VertexBuffer& buffer, int first, int count, const Mat4& transform, const DrawState& state);
 
     /// Draws all that was added on a target of this size, and forgets it.
     void draw(Pixels target);

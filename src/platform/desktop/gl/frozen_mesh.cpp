@@ -1,7 +1,5 @@
 #include "platform/desktop/gl/frozen_mesh.hpp"
 
-#include <limits>
-
 #include <glm/common.hpp>
 #include <glm/ext/vector_bool3.hpp>
 #include <glm/ext/vector_bool4.hpp>
@@ -11,7 +9,8 @@ namespace quorvash {
 namespace {
 
 constexpr int most_small_vertices = 96;
-constexpr float far_away = std::numeric_limits<float>::max();
+constexpr int vertices_per_stretch = 192;
+static_assert(most_small_vertices <= vertices_per_stretch && vertices_per_stretch % 3 == 0);
 
 }  // namespace
 
@@ -19,13 +18,15 @@ bool all_opaque(std::span<const Vertex> vertices) {
     return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.colour.a == 255; });
 }
 
-FrozenMesh::FrozenMesh(std::span<const Vertex> triangles)
-    : vertex_count(triangles.size()), is_opaque{all_opaque(triangles)}, lowest{far_away}, highest{-far_away} {
-    for (const Vertex& vertex : triangles) {
-        lowest = glm::min(lowest, vertex.position);
-        highest = glm::max(highest, vertex.position);
+FrozenMesh::FrozenMesh(std::span<const Vertex> triangles) : is_opaque{all_opaque(triangles)} {
+    for (int index = 0; const Vertex& vertex : triangles) {
+        if (index % vertices_per_stretch == 0) stretches.push_back({index, 0, vertex.position, vertex.position});
+        Stretch& stretch = stretches.back();
+        stretch.count = ++index - stretch.first;
+        stretch.lowest = glm::min(stretch.lowest, vertex.position);
+        stretch.highest = glm::max(stretch.highest, vertex.position);
     }
-    if (vertex_count <= most_small_vertices) {
+    if (triangles.size() <= most_small_vertices) {
         small.assign(triangles.begin(), triangles.end());
     } else {
         large.emplace().fill(triangles, GL_STATIC_DRAW);
@@ -33,9 +34,14 @@ FrozenMesh::FrozenMesh(std::span<const Vertex> triangles)
 }
 
 void FrozenMesh::add_to(DrawList& list, const Mat4& transform, const DrawState& state) const {
-    if (vertex_count == 0 || out_of_sight(list.pass().view_projection * transform)) return;
-    if (large) return list.add(*large, vertex_count, transform, state);
+    const Mat4 to_clip_space = list.pass().view_projection * transform;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.out_of_sight(to_clip_space)) continue;
+        large ? list.add(*large, stretch.first, stretch.count, transform, state) : add_small(list, transform, state);
+    }
+}
 
+void FrozenMesh::add_small(DrawList& list, const Mat4& transform, const DrawState& state) const {
     const glm::mat3 for_normals = normal_transform(transform);
     for (Vertex& vertex : list.add(small, state)) {
         vertex.position = transform * glm::vec4{vertex.position, 1};
@@ -43,7 +49,7 @@ void FrozenMesh::add_to(DrawList& list, const Mat4& transform, const DrawState& 
     }
 }
 
-bool FrozenMesh::out_of_sight(const Mat4& to_clip_space) const {
+bool FrozenMesh::Stretch::out_of_sight(const Mat4& to_clip_space) const {
     // Whether all eight corners of its box lie beyond the left, bottom, right or top edge.
     glm::bvec4 all_beyond{true};
     for (int corner = 0; corner < 8; ++corner) {

@@ -9,7 +9,8 @@ namespace quorvash {
 bool all_opaque(std::span<const Vertex> vertices);
 
 /// A mesh that is drawn again and again. A large one lies on the graphics device. A small one joins the frame's loose
-/// triangles, which is cheaper than a draw call of its own.
+/// triangles, which is cheaper than a draw call of its own. A level's floors and walls reach far beyond the view, so a
+/// mesh is cut into stretches, and those out of sight are left out.
 class FrozenMesh {
 public:
     explicit FrozenMesh(std::span<const Vertex> triangles);
@@ -18,14 +19,22 @@ public:
     void add_to(DrawList& list, const Mat4& transform, const DrawState& state) const;
 
 private:
-    int vertex_count;
+    /// Some triangles in a row, and the box round them.
+    struct Stretch {
+        int first;
+        int count;
+        Vec3 lowest;
+        Vec3 highest;
+
+        bool out_of_sight(const Mat4& to_clip_space) const;
+    };
+
     bool is_opaque;
-    Vec3 lowest;
-    Vec3 highest;
+    std::vector<Stretch> stretches;
     Mesh small;
     std::optional<VertexBuffer> large;
 
-    bool out_of_sight(const Mat4& to_clip_space) const;
+    void add_small(DrawList& list, const Mat4& transform, const DrawState& state) const;
 };
 
 }  // namespace quorvash
