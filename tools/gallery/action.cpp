@@ -20,8 +20,7 @@ constexpr Shot shots[]{
 };
 
 /// Player 1 is firing, unhurt, at a crowd.
-bool worth_a_picture(Arena& arena) {
-    constexpr int crowd = 5;
+bool worth_a_picture(Arena& arena, int crowd) {
     constexpr float in_view = 170;
     const Player& player = arena.player();
     return player.arsenal.gun_flash != GunFlash::none && !player.bleeding() &&
@@ -29,15 +28,18 @@ bool worth_a_picture(Arena& arena) {
 }
 
 void play_up_to(const Shot& shot, Arena& arena) {
-    constexpr int most_frames = 10 * 60 * frames_per_second;
+    constexpr int largest_crowd = 5;
+    constexpr int patience = 20 * frames_per_second;
     open_menu(arena, SceneId::about, Language::english, shot.coop);
     arena.state().play.weather_selected = arena.state().play.weather = shot.weather;
     leave_briefing(arena.jump_to(shot.level));
 
     Autopilot pilot{arena, Autopilot::Aid::topped_up};
     const Level& level = arena.state().level;
-    for (int frame = 0; level.score < shot.kills || !worth_a_picture(arena); ++frame) {
-        if (level.over() || frame == most_frames) throw std::runtime_error{"the bot never met a crowd"};
+    while (level.score < shot.kills && !level.over()) pilot.play_frame();
+    // The longer the wait, the smaller the crowd that will do.
+    for (int frame = 0; frame < largest_crowd * patience && !level.over(); ++frame) {
+        if (worth_a_picture(arena, largest_crowd - frame / patience)) return;
         pilot.play_frame();
     }
 }
