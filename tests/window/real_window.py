@@ -48,7 +48,7 @@ class Player:
             if self.process.poll() is not None:
                 sys.exit(f"The game ended with status {self.process.returncode} before {what}.")
             if time.monotonic() > deadline:
-                sys.exit(f"Waited in vain for {what}.")
+                raise TimeoutError(f"Waited in vain for {what}.")
             time.sleep(0.02)
 
     def colours_across(self, place):
@@ -81,7 +81,13 @@ class Player:
 
         self.wait_for(f"{key}={value} in {file}", stored)
 
+    def shows_button(self, button):
+        face = self.colours_across((button[0], button[1] + 10))
+        return sum(min(rgb) > 120 for rgb in face) > len(face) / 2
+
     def point_at(self, button):
+        # A move made before the window is up may never be reported to it.
+        self.wait_for(f"a button at {button}", lambda: self.shows_button(button) or self.has_focus(button))
         xdotool("mousemove", *to_pixel(button))
         self.wait_for_focus(button)
 
