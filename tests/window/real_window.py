@@ -33,6 +33,8 @@ class Player:
     def __init__(self, program, folder):
         self.folder = folder
         environment = {**os.environ, "XDG_DATA_HOME": str(folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        # Or libdbus would start a bus of its own, and forking for that now and then hangs under the sanitizers.
+        environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         self.process = subprocess.Popen([program], env=environment)
 
     def __enter__(self):
