@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "app/frame_clock.hpp"
+#include "app/picture_clock.hpp"
 #include "autoplay/bot/autopilot.hpp"
 #include "gameplay/hud/hud.hpp"
 #include "gameplay/items/powerups.hpp"
@@ -33,7 +33,7 @@ Rig::Rig() {
     driver.platform.input.plug_pad(partners_pad);
 
     driver.launch_at(SceneId::intro_scene);
-    for (FrameClock clock; !desktop.warmed_up(); clock.wait_for_next_frame()) play_frame();
+    for (PictureClock clock{devices.window}; !desktop.warmed_up(); clock.next_picture()) play_frame();
     show_menu(SceneId::title);
 }
 

@@ -80,6 +80,14 @@ Driver& Driver::draw() {
     return *this;
 }
 
+Driver& Driver::present(int pictures) {
+    for (int picture = 0; picture < pictures; ++picture) {
+        game().show_picture(platform.clock.next_picture());
+        if (game().status() == Game::Status::restart) launch();
+    }
+    return *this;
+}
+
 Driver& Driver::hold(Key key, bool down) {
     platform.input.set_key(key_code(key, platform.host.os), down);
     return *this;

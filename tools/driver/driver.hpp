@@ -47,6 +47,8 @@ public:
     /// False when it has not happened within the frames.
     [[nodiscard]] bool run_until(const std::function<bool()>& happened, int most_frames);
     Driver& draw();
+    /// Shows pictures at the rate of the platform's clock, each after the steps that are due by then.
+    Driver& present(int pictures = 1);
 
     // These take effect with the next frame.
     Driver& hold(Key key, bool down = true);

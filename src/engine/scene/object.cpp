@@ -45,6 +45,22 @@ void Object::set_shape(const Shape& shape) {
     place_shape();
 }
 
+Object::Pose Object::pose_between_steps(float blend) const {
+    // Further than anything walks or flies in a step: it has been put there.
+    constexpr float farthest_step = 64;
+    if (placed_this_step || glm::distance(step_start.place, place) > farthest_step) return pose();
+    const auto turned = [blend](float from, float to) { return from + turn_between(from, to) * blend; };
+    return {glm::mix(step_start.place, place, blend), turned(step_start.turn, turn),
+            glm::mix(step_start.stretch, stretch, blend), turned(step_start.direction, direction)};
+}
+
+void Object::take_pose(const Pose& pose) {
+    place = pose.place;
+    turn = pose.turn;
+    stretch = pose.stretch;
+    direction = pose.direction;
+}
+
 void Object::place_shape() {
     const Rect before = bounds();
     placed_shape = own_shape.placed(place, turn, stretch);

@@ -100,6 +100,14 @@ private:
     friend class Scene;
     friend class Timer;
 
+    /// What a picture between two steps blends: where the object stood, how it was turned and how large it was.
+    struct Pose {
+        Vec2 place{};
+        float turn = 0;
+        Vec2 stretch{1};
+        float direction = 0;
+    };
+
     Scene* home = nullptr;
     std::uint64_t serial = 0;
     std::shared_ptr<const void> life;
@@ -114,11 +122,20 @@ private:
     Shape own_shape;
     Shape placed_shape;
 
+    Pose step_start;
+    bool placed_this_step = true;
+
     std::optional<Image> image;
     int frame_count = 1;
     double frame_position = 0;
 
     void place_shape();
+    Pose pose() const { return {place, turn, stretch, direction}; }
+    /// Between the pose at the start of this step (0) and the present one (1). Whatever has been created or put down
+    /// somewhere new this step stands where it is.
+    Pose pose_between_steps(float blend) const;
+    /// Only for drawing: the collision shape stays where it was.
+    void take_pose(const Pose& pose);
     void animate();
     void run_timers();
     void move();

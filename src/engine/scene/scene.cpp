@@ -107,6 +107,8 @@ void Scene::run_frame(const InputSnapshot& input) {
     for (const Answer& answer : input.answers) send([&](Object& object) { object.on_answer(answer); });
     send([](Object& object) {
         object.previous_place = object.place;
+        object.step_start = object.pose();
+        object.placed_this_step = false;
         object.animate();
     });
     send(&Object::begin_step);
@@ -125,13 +127,27 @@ void Scene::run_frame(const InputSnapshot& input) {
     drop_destroyed();
 }
 
-void Scene::draw(Canvas& canvas, Pixels window) const {
-    std::vector<const Object*> shown;
+void Scene::draw(Canvas& canvas, Pixels window, float blend) {
+    std::vector<Object*> shown;
     for (const auto& object : objects) {
         if (object->alive() && object->visible) shown.push_back(object.get());
     }
     std::ranges::stable_sort(shown, std::greater{}, &Object::depth);
 
+    // Every object is drawn where it stands at the picture's instant, and then put back.
+    std::vector<Object::Pose> stepped;
+    if (blend < 1) {
+        stepped.reserve(shown.size());
+        for (Object* object : shown) {
+            stepped.push_back(object->pose());
+            object->take_pose(object->pose_between_steps(blend));
+        }
+    }
+    draw_views(canvas, window, shown);
+    for (std::size_t i = 0; i < stepped.size(); ++i) shown[i]->take_pose(stepped[i]);
+}
+
+void Scene::draw_views(Canvas& canvas, Pixels window, std::span<Object* const> shown) const {
     for (int view = 0; view < views.count; ++view) {
         canvas.begin_pass(view, views.port(view, window), views.size);
         for (const Object* object : shown) object->draw(canvas);

@@ -27,6 +27,10 @@ public:
     /// The connected pads that steer him, in the order in which they are read.
     std::vector<int> pads() const;
 
+    /// Where he aims in the picture being drawn: the newest pointer's, stick's or finger's way, so that pictures
+    /// between steps add nothing to the time that aiming takes to show. In play his aim changes only in his step.
+    float drawn_aim() const;
+
     /// Sets this frame's movement. Left alone, he coasts to a stop.
     void walk(float heading, float length = walking_speed);
     /// False when every unlocked turret is standing already.
@@ -76,7 +80,7 @@ private:
     void move();
     void slide_along_solids();
     void recover();
-    void draw_gun_flash(Canvas& canvas) const;
+    void draw_gun_flash(Canvas& canvas, float aim) const;
 };
 
 }  // namespace quorvash
