@@ -6,6 +6,7 @@
 
 #include "engine/content/ids.hpp"
 #include "engine/core/shape.hpp"
+#include "engine/scene/blended.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/timer.hpp"
 
@@ -99,6 +100,7 @@ public:
 private:
     friend class Scene;
     friend class Timer;
+    friend class Blended;
 
     /// What a picture between two steps blends: where the object stood, how it was turned and how large it was.
     struct Pose {
@@ -114,6 +116,7 @@ private:
     bool created = false;
     const std::vector<ObjectList*>* lists = nullptr;
     std::vector<Timer*> timers;
+    std::vector<Blended*> blended;
 
     Vec2 place{};
     Vec2 previous_place{};
@@ -123,6 +126,7 @@ private:
     Shape placed_shape;
 
     Pose step_start;
+    Pose stepped;
     bool placed_this_step = true;
 
     std::optional<Image> image;
@@ -131,11 +135,12 @@ private:
 
     void place_shape();
     Pose pose() const { return {place, turn, stretch, direction}; }
-    /// Between the pose at the start of this step (0) and the present one (1). Whatever has been created or put down
-    /// somewhere new this step stands where it is.
-    Pose pose_between_steps(float blend) const;
-    /// Only for drawing: the collision shape stays where it was.
     void take_pose(const Pose& pose);
+    void begin_step_blending();
+    /// For a picture: between the pose and the blended numbers at the start of this step (0) and the present ones (1).
+    /// Whatever has been created or put down somewhere new this step stands where it is. The collision shape stays.
+    void show_between_steps(float blend);
+    void show_as_stepped();
     void animate();
     void run_timers();
     void move();

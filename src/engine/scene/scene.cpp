@@ -107,8 +107,7 @@ void Scene::run_frame(const InputSnapshot& input) {
     for (const Answer& answer : input.answers) send([&](Object& object) { object.on_answer(answer); });
     send([](Object& object) {
         object.previous_place = object.place;
-        object.step_start = object.pose();
-        object.placed_this_step = false;
+        object.begin_step_blending();
         object.animate();
     });
     send(&Object::begin_step);
@@ -134,17 +133,15 @@ void Scene::draw(Canvas& canvas, Pixels window, float blend) {
     }
     std::ranges::stable_sort(shown, std::greater{}, &Object::depth);
 
-    // Every object is drawn where it stands at the picture's instant, and then put back.
-    std::vector<Object::Pose> stepped;
-    if (blend < 1) {
-        stepped.reserve(shown.size());
-        for (Object* object : shown) {
-            stepped.push_back(object->pose());
-            object->take_pose(object->pose_between_steps(blend));
-        }
+    // Every object is drawn as it stands at the picture's instant, and then put back.
+    const bool between_steps = blend < 1;
+    if (between_steps) {
+        for (Object* object : shown) object->show_between_steps(blend);
     }
     draw_views(canvas, window, shown);
-    for (std::size_t i = 0; i < stepped.size(); ++i) shown[i]->take_pose(stepped[i]);
+    if (between_steps) {
+        for (Object* object : shown) object->show_as_stepped();
+    }
 }
 
 void Scene::draw_views(Canvas& canvas, Pixels window, std::span<Object* const> shown) const {

@@ -17,7 +17,7 @@ public:
     };
 
     /// For a picture shown `seconds` after some moment of the caller's, once `played` steps have been played. The
-    /// first picture asked for is that of the next step.
+    /// first picture asked for is that of the next step, and so is one after steps played without pictures.
     Picture picture_at(double seconds, std::int64_t played);
 
 private:

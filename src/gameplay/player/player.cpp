@@ -200,6 +200,7 @@ void Player::slide_along_solids() {
 }
 
 void Player::end_step() {
+    health_shown = health();
     Level& level = state().level;
     const auto out_of_health = [](const Player& each) { return each.health() <= 0; };
     if (paused() || number != 0 || !std::ranges::all_of(scene().all<Player>(), out_of_health)) return;
@@ -221,7 +222,7 @@ void Player::draw(Canvas& canvas) const {
     const auto edged = canvas.with({.alpha_test = fog ? 128 : 1, .depth_write = fog});
     const float aim = drawn_aim();
     draw_flat(canvas, body, position(), {.frame = frame(), .height = height, .angle = aim});
-    if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), health(), 16);
+    if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), shown_health(), 16);
 
     if (webbed > 0)
         draw_flat(canvas, Image::spr_web, position(), {.height = height + 0.8f, .scale = {0.7, 1}, .angle = aim});

@@ -21,6 +21,8 @@ public:
     /// 0 for player 1, 1 for player 2. It is also the index of his view.
     int index() const { return number; }
     double& health() const { return state().level.health[number]; }
+    /// As the bars show it, which fill evenly between steps.
+    double shown_health() const { return health_shown; }
     /// In co-op: out of the fight until his partner revives him.
     bool down() const { return knocked_down; }
     bool bleeding() const { return red_tint; }
@@ -62,6 +64,7 @@ private:
     bool red_tint = false;
     int webbed = 0;
     PlayClock clock;
+    Blended health_shown{*this, Level::full_health};
 
     Timer mother_zombie{*this, &Player::on_mother_zombie_due, Timer::Clock::play};
     Timer music{*this, &Player::on_music_due};
