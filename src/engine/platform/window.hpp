@@ -28,6 +28,7 @@ public:
 
     virtual void move_pointer(Vec2 pixel) = 0;
 
+    /// What the window system says of its screen.
     virtual ScreenTiming timing() const { return {}; }
 
     /// Neither waits. The answer to a yes-or-no question arrives with a later frame's input.
