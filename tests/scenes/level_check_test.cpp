@@ -45,6 +45,30 @@ TEST(LevelCheck, FindsWhatSpoilsAMission) {
                  {{"", "walk out of the map"}});
 }
 
+TEST(LevelCheck, FindsPropsThatHideItemsOrCrowdWallsOrStandInTheWrongPlace) {
+    constexpr std::string_view plan = R"(
+############
+#@.1=....#.#
+#...+..z.C$#
+#...=....#.#
+############
+)";
+    const std::string_view alerts = "alerts = [{ cells = [7, 2, 7, 2], left = 160 }]";
+    expect_found(
+        plan, alerts, SceneId::mission_facility,
+        {{"{ type = 'health_pack', at = [2, 3] }, { type = 'bush', at = [2.5, 3] }",
+          "'health_pack' at (2, 3) cannot be seen under 'bush' at (3, 3)"},
+         {"{ type = 'pickup_spawner', at = [6, 1] }, { type = 'tree', at = [6, 2.5] }",
+          "'pickup_spawner' at (6, 1) cannot be seen under 'tree' at (6, 3)"},
+         {"{ type = 'health_pack', at = [2, 3] }, { type = 'tree', at = [6, 3] }", ""},
+         {"{ type = 'couch', at = [8, 2] }", "'couch' at (8, 2) is pushed into 'crate' at (9, 2)"},
+         {"{ type = 'desk', at = [4.9375, 1] }", ""},
+         {"{ type = 'terminal', at = [[6, 1], [6.5, 1]] }", "'terminal' at (6, 1) is pushed into 'terminal'"},
+         {"{ type = 'car', at = [5, 3], angle = 90 }", "'car' at (5, 3) is pushed into 'hoz_wall'"},
+         {"{ type = 'beach_towel', at = [6, 3] }", "'beach_towel' at (6, 3) does not belong in the facility"}});
+    expect_found(plan, alerts, SceneId::mission_beach, {{"{ type = 'beach_towel', at = [6, 3] }", ""}});
+}
+
 TEST(LevelCheck, FindsWhatSpoilsAModeMap) {
     constexpr std::string_view plan = R"(
 ##########################
