@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -51,10 +52,17 @@ Vec3 largest_size(const PropKind& kind, Vec2 scale) {
     Random random{1};
     Vec3 largest{};
     for (int draw = 0; draw < 200; ++draw) largest = glm::max(largest, kind.sizing(scale, random));
-    // The wind stretches swaying props by up to a tenth more than their whole size.
+    // The wind adds about 1 to a swaying prop's scale across the map, and never more than this.
     constexpr float strongest_wind = 1.1;
     if (kind.sways) largest += Vec3{strongest_wind, strongest_wind, 0};
     return largest;
+}
+
+const Mesh& model_of(const PropKind& kind) {
+    static std::map<PropModel, Mesh> built;
+    auto [found, fresh] = built.try_emplace(kind.model);
+    if (fresh) found->second = catalogue()[static_cast<std::size_t>(kind.model)].build();
+    return found->second;
 }
 
 /// What a prop, at its largest, hides from above of anything drawn at this height.
@@ -63,7 +71,7 @@ Shape cover(const LayoutRecord& prop, const PropKind& kind, float height) {
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     float reach = 0;
-    for (const Vertex& vertex : catalogue()[static_cast<std::size_t>(kind.model)].build()) {
+    for (const Vertex& vertex : model_of(kind)) {
         if (vertex.position.z * size.z <= height) continue;
         const Vec2 point = Vec2{vertex.position} * Vec2{size};
         low = glm::min(low, point);
@@ -86,9 +94,12 @@ void check_cover(const Survey& survey, Findings& findings) {
         }
     }
     for (const auto& [type, height] : items_seen_from_above) {
-        for (const LayoutRecord& item : survey.placed(type)) {
-            for (const LayoutRecord& prop : props) {
-                if (!cover(prop, *kind_of(prop.type), height).overlaps(Shape::circle(1).moved(item.position))) continue;
+        const std::vector<LayoutRecord> items = survey.placed(type);
+        if (items.empty()) continue;
+        for (const LayoutRecord& prop : props) {
+            const Shape hidden = cover(prop, *kind_of(prop.type), height);
+            for (const LayoutRecord& item : items) {
+                if (!hidden.overlaps(Shape::circle(1).moved(item.position))) continue;
                 findings.fail(fmt::format("{} cannot be seen under {}", described(item), described(prop)));
             }
         }
@@ -135,7 +146,7 @@ void check_overlaps(const Survey& survey, Findings& findings) {
     for (std::size_t i = 0; i < solids.size(); ++i) {
         if (!solids[i].prop) continue;
         for (std::size_t j = 0; j < solids.size(); ++j) {
-            const bool told = solids[j].prop && j < i;
+            const bool told = solids[j].prop && j < i;  // Two props that meet are told once.
             if (i == j || told || !solids[i].shape.overlaps(solids[j].shape)) continue;
             findings.fail(
                 fmt::format("{} is pushed into {}", described(solids[i].record), described(solids[j].record)));
@@ -144,10 +155,7 @@ void check_overlaps(const Survey& survey, Findings& findings) {
 }
 
 void check_settings(const Survey& survey, Findings& findings) {
-    const std::string name = scene_name(survey.level.scene);
-    std::string_view setting{name};
-    setting.remove_prefix(setting.find('_') + 1);
-    setting = setting.substr(0, setting.find('_'));
+    const std::string_view setting = map_name(survey.level.scene);
     for (const auto& [type, settings] : belongings) {
         if (std::ranges::find(settings, setting) != settings.end()) continue;
         for (const LayoutRecord& prop : survey.placed(type)) {
