@@ -45,6 +45,8 @@ void Arsenal::select(Weapon weapon) {
 
 void Arsenal::cycle(int way) {
     if (owned.none()) return;
+    // From empty hands either way takes up the first weapon owned.
+    if (in_hand == Weapon::none) way = 1;
     int row = row_of(in_hand);
     do {
         row = (row + way + weapon_count) % weapon_count;

@@ -20,6 +20,7 @@ public:
 
     Weapon current() const { return in_hand; }
     bool owns(Weapon weapon) const { return owned[row_of(weapon)]; }
+    bool has_blade() const { return static_cast<bool>(blade); }
 
     /// Empty hands take it up.
     void give(Weapon weapon);
