@@ -85,6 +85,15 @@ void ScoreControl::on_settled() {
 
 void ScoreControl::load_models() { game().models.load_models(game().platform().renderer); }
 
+void ScoreControl::rebuild_models() {
+    // Levels draw with the default shading under the pass-through shader, which a resumed device may have lost.
+    if (!state().menu.is_menu) {
+        use_passthrough_shader(game().platform().renderer, host());
+        use_default_shading(game().platform().renderer, host());
+    }
+    load_models();
+}
+
 void ScoreControl::refresh_glyphs() {
     Devices& devices = state().devices;
     if (state().play.coop) {

@@ -8,6 +8,7 @@
 #include "gameplay/turrets/turret_slow.hpp"
 #include "shell/game.hpp"
 #include "shell/saves/progress.hpp"
+#include "shell/system.hpp"
 
 namespace quorvash {
 namespace {
@@ -117,7 +118,9 @@ void Player::on_scene_start() {
 
 void Player::on_scene_end() {
     state().level.health[0] = Level::full_health;
-    if (number == 0) clock.save(game());
+    if (number != 0) return;
+    clock.save(game());
+    use_passthrough_shader(game().platform().renderer, host());
 }
 
 void Player::begin_step() {
