@@ -51,4 +51,7 @@ inline constexpr auto floor_kinds = [] {
     });
 }();
 
+/// The kind's row in the table. Of two kinds of one layer, the one of the higher rank draws over the other.
+inline int cover_rank(const FloorKind& kind) { return static_cast<int>(&kind - floor_kinds.data()); }
+
 }  // namespace quorvash

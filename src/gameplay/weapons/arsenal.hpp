@@ -58,8 +58,9 @@ private:
     void fire_rifle();
     void fire_shotgun();
     void fire_smg();
-    void fire_from_centre(Weapon weapon, float spread);
+    void fire_from_centre(Weapon weapon);
     void fire_smg_bullet();
+    void sound_and_reload(Weapon weapon);
 };
 
 }  // namespace quorvash
