@@ -29,6 +29,9 @@ void ScoreControl::on_create() {
     depth = std::numeric_limits<float>::lowest();
     state().play.weather = random().pick(weathers);
     state().devices.gp_sprites.fill(Image::spr_pad_plain);
+    // The window opens fullscreen, so this is the 1 that the slot's setting is then held against. Were it to open
+    // otherwise, a plain 1 would make a slot that asks for fullscreen look already served, and the loader would
+    // leave the window as it was.
     state().options.window_fullscreen = prev_fullscreen = game().platform().window.fullscreen();
     load_models();
 }
@@ -81,6 +84,15 @@ void ScoreControl::on_settled() {
 }
 
 void ScoreControl::load_models() { game().models.load_models(game().platform().renderer); }
+
+void ScoreControl::rebuild_models() {
+    // Levels draw with the default shading under the pass-through shader, which a resumed device may have lost.
+    if (!state().menu.is_menu) {
+        use_passthrough_shader(game().platform().renderer, host());
+        use_default_shading(game().platform().renderer, host());
+    }
+    load_models();
+}
 
 void ScoreControl::refresh_glyphs() {
     Devices& devices = state().devices;

@@ -20,7 +20,7 @@ public:
 
 private:
     Timer settle{*this, &ScoreControl::on_settled};
-    Timer rebuild{*this, &ScoreControl::load_models};
+    Timer rebuild{*this, &ScoreControl::rebuild_models};
     MenuNavigator navigator;
     Timeline heart_rhythm;
     float change_speed = 0;
@@ -30,6 +30,7 @@ private:
 
     void on_settled();
     void load_models();
+    void rebuild_models();
     void refresh_glyphs();
     void beat_heart();
     void save_fullscreen_change();

@@ -32,6 +32,16 @@ bool platform_has_touchscreen(const Host& host) {
     }
 }
 
+void use_passthrough_shader(Renderer& renderer, const Host& host) {
+    const bool store =
+        host.os == Os::windows_universal || host.os == Os::windows_8_native || host.os == Os::windows_phone;
+    if (!store) renderer.set_passthrough_shader();
+}
+
+void use_default_shading(Renderer& renderer, const Host& host) {
+    if (host.os != Os::old_macos) renderer.reset_shader();
+}
+
 void show_notice(Window& window, std::string text) { window.show_message(with_line_breaks(std::move(text))); }
 
 QuestionId ask_yes_or_no(Window& window, std::string question) {

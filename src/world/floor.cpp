@@ -45,7 +45,7 @@ constexpr Skirt cliff{.reach = 5.5, .roughness = 2, .hems = cliff_hems};
 Floor::Floor(const FloorKind* kind) : Piece{Vec2{kind->side}}, kind{*kind} {}
 
 void Floor::on_create() {
-    depth = look_of(kind.layer).depth - depth_between_kinds * static_cast<float>(&kind - floor_kinds.data());
+    depth = look_of(kind.layer).depth - depth_between_kinds * static_cast<float>(cover_rank(kind));
     expect(kind.texture);
 
     Mesh mesh;

@@ -41,11 +41,17 @@ inline constexpr auto floor_kinds = [] {
         {"wood_varnish_floor", Image::txt_wood_varnish},
         {"wood_floor", Image::txt_wood_floor},
         {"heli_pad", Image::txt_heli_pad, 128, trim, std::nullopt},
+        // A fringe is the turf of the ground that it frays, laid at that ground's repeat so that the two run on into
+        // each other; at its own piece's side it would show the same turf four times smaller.
         {"grass_edge", Image::txt_grass_edge, 16, trim, 64, "grass"},
         {"snow_edge", Image::txt_snow_edge, 16, trim, 64, "snow"},
+        // A plateau spans hundreds of units: at a repeat of 64 its crags fall into a grid, however they are painted.
         {"rock", Image::txt_rock, 64, plateau, 128},
         {"metal_mesh", Image::txt_metal_mesh, 32, grating},
     });
 }();
+
+/// The kind's row in the table. Of two kinds of one layer, the one of the higher rank draws over the other.
+inline int cover_rank(const FloorKind& kind) { return static_cast<int>(&kind - floor_kinds.data()); }
 
 }  // namespace quorvash

@@ -15,7 +15,7 @@ constexpr float beam_width = 110;
 void LightPole::on_scene_start() {
     SolidProp::on_scene_start();
     if (state().play.weather != Weather::night) return;
-    scene().create<LightCone>(position() + along(direction, beam_offset), my_matrix);
+    scene().create<LightCone>(position() + along(direction, beam_offset), *this, my_matrix);
 }
 
 void LightCone::on_create() {

@@ -43,7 +43,7 @@ void Wall::on_scene_start() {
 void Wall::add_to_block_model(Mesh& mesh) const {
     // Pieces overlap where they meet. So that no two faces share a plane there, each kind is a hair lower and a hair
     // thicker than the one before.
-    const float hairs = hair * static_cast<float>(&kind - wall_kinds.data());
+    const float hairs = hair * static_cast<float>(crossing_rank(kind));
     const float top = kind.height - hairs;
     const Vec2 across{size.x < size.y, size.y < size.x};
     const Rect box = Rect::around(position(), area().size() + across * hairs / 2.f);

@@ -28,4 +28,7 @@ inline constexpr auto wall_kinds = std::to_array<WallKind>({
     {.name = "ver_rock_wall", .texture = Image::txt_rock_wall, .size{16, 64}, .height = 26},
 });
 
+/// The kind's row in the table. Each rank stands a hair lower than the one before, so the lower rank's top shows.
+inline int crossing_rank(const WallKind& kind) { return static_cast<int>(&kind - wall_kinds.data()); }
+
 }  // namespace quorvash

@@ -115,5 +115,36 @@ TEST(Camera, NightDarkensEnemiesWithTheirDistance) {
     }
 }
 
+TEST(Shaders, EachSystemSwitchesWhatItHas) {
+    using enum RecordingRenderer::ShaderSwitch;
+    using Switches = std::vector<RecordingRenderer::ShaderSwitch>;
+    for (const auto& [os, passes, resets] : {std::tuple{Os::gnu_linux, true, true},
+                                             {Os::windows_phone, false, true},
+                                             {Os::windows_universal, false, true},
+                                             {Os::old_macos, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(os));
+        Arena arena{os};
+        Switches& switches = arena.platform.renderer.shader_switches;
+        arena.begin();
+        EXPECT_EQ(std::ranges::count(switches, reset), resets);
+
+        // Only outside the menus does a resumed device get the level's shading back.
+        Switches resumed;
+        if (passes) resumed.push_back(passthrough);
+        if (resets) resumed.push_back(reset);
+        switches.clear();
+        arena.platform.input.next.os_paused = true;
+        EXPECT_EQ(arena.run(61).platform.renderer.shader_switches, resumed);
+
+        // The level's end, then the results screen.
+        const Switches leaving = passes ? Switches{passthrough, passthrough} : Switches{};
+        switches.clear();
+        arena.jump_to(SceneId::gameover);
+        EXPECT_EQ(switches, leaving);
+        arena.platform.input.next.os_paused = true;
+        EXPECT_EQ(arena.run(61).platform.renderer.shader_switches, leaving);
+    }
+}
+
 }  // namespace
 }  // namespace quorvash

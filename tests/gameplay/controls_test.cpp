@@ -134,6 +134,15 @@ TEST_F(Touch, TheRightStickAimsThenFiresAndSwingsWhileTheOtherThumbWalks) {
     EXPECT_EQ(times_played(*this, Sound::snd_gun), volleys);
 }
 
+TEST_F(Touch, AFingerLiftedOnTheRightLetsGoOfTheTriggerEvenWhileAnotherAims) {
+    touch(right_stick() + Vec2{60, 0}).run(3).hold_pointer(false).run();
+    touch(right_stick() + Vec2{60, 0}, 1).run(3);
+    ASSERT_NEAR(player().direction_aim, 0, 1);
+    // The trigger is let go in every frame, so the aim snaps round where a held trigger would swing it.
+    touch(right_stick() + along(60, 60), 1).run();
+    EXPECT_NEAR(player().direction_aim, 60, 1);
+}
+
 TEST_F(Touch, TheAimIsHelpedOntoAnEnemyThatIsNearAheadAndInSight) {
     struct Case {
         float bearing, distance;

@@ -63,6 +63,16 @@ TEST(Zombies, TheYoungerOfTwoWaitsUntilTheyAreApart) {
     EXPECT_NEAR(younger.position().x - older.position().x, 20, 1);
 }
 
+TEST(Zombies, FaceTheirStepAtOnceSoThatAThrowFollowsIt) {
+    Arena arena;
+    const auto& zombie = add_risen<ZombieRanged>(arena.begin(), {-80, 120});
+    for (int frame = 0; frame < 3; ++frame) {
+        const Vec2 step = travel(arena, zombie);
+        ASSERT_NE(step, Vec2{});
+        EXPECT_NEAR(turn_between(heading_of(step), zombie.direction), 0, 0.01);
+    }
+}
+
 TEST(Zombies, TheRangedOneStopsShortAndSpitsEveryThreeSeconds) {
     Arena arena;
     const auto& zombie = arena.begin().add<ZombieRanged>({100, 40});

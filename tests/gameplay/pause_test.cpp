@@ -198,6 +198,21 @@ TEST(DeviceLoss, ALossUnderTheMenuIsToldOnResumingAndAPageClearsIt) {
     EXPECT_FALSE(shows(arena.click("View Help").click("Back"), line));
 }
 
+TEST(DeviceLoss, OnWindowsALossAsTheSystemPausesIsToldOnlyOnResuming) {
+    constexpr auto line = "Player 2's gamepad was disconnected.";
+    for (const Os os : {Os::gnu_linux, Os::windows}) {
+        SCOPED_TRACE(static_cast<int>(os));
+        Arena arena{os};
+        arena.with_partner().begin().run(2).platform.input.unplug_pad(pad);
+        arena.platform.input.next.os_paused = true;
+        const bool windows = os == Os::windows;
+        EXPECT_EQ(shows(arena.run(4), line), !windows);
+        if (windows) {
+            EXPECT_TRUE(shows(arena.click("Resume"), line));
+        }
+    }
+}
+
 TEST(Fade, TheBannerStandsTwoSecondsAndNoKeyInterruptsIt) {
     for (const Language language : {Language::english, Language::spanish}) {
         const bool spanish = language == Language::spanish;

@@ -85,6 +85,13 @@ TEST(Waves, FourHundredKillsAndAnEmptyFieldWinExceptInSurvival) {
     }
 }
 
+TEST(Waves, AZombieBombLeftOverDoesNotHoldUpTheWin) {
+    Arena arena;
+    arena.begin(SceneId::onslaught_beach).add<ZombieBomb>({300, 0});
+    arena.state().level.score = 400;
+    EXPECT_TRUE(arena.run().state().level.mission_complete);
+}
+
 TEST(Missions, AreWonWithTheLastCocoonEvenIfItsBurstIsTheEndOfHim) {
     Arena arena;
     arena.begin(SceneId::mission_facility).run(10);

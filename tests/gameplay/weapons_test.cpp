@@ -84,6 +84,14 @@ TEST(Weapons, CyclingSkipsWhatHeLacksAndWrapsAndAHeldDigitOverridesIt) {
     EXPECT_EQ(arena.player().arsenal.current(), pistols);
 }
 
+TEST(Weapons, TheSawsKeyHeldWithTheSawRunningLetsTheOtherKeysThrough) {
+    Arena arena;
+    arena.begin().give(Weapon::saw).give(Weapon::ak).give(Weapon::smg).hold(Key::digit_2).run(2);
+    ASSERT_EQ(arena.player().arsenal.current(), Weapon::saw);
+    arena.hold(Key::e).run();
+    EXPECT_EQ(arena.player().arsenal.current(), Weapon::ak);
+}
+
 TEST(Weapons, APickupArmsBothPlayersButSwitchesOnlyTheTaker) {
     Arena arena;
     for (const float x : {60.f, 120.f}) arena.place("saw", {x, -10});

@@ -118,7 +118,8 @@ TEST(Navigation, TheFocusMovesWhereTheEyeExpects) {
           {down, "Foggy"},
           {down, "Back"},
           {down, "Snow"}}},
-        {mp_setup_scene, "Back", {{up, "Back"}}},  // Start is disabled until both players are ready.
+        // Start waits with the focus until both players are ready, and moves skip it.
+        {mp_setup_scene, "Start", {{down, "Back"}, {up, "Back"}}},
         {settings, "Turn Speed#3.5 (Default)", {{up, "Back"}, {up, "Rename#Save File"}, {up, "Fullscreen#On"}}},
     };
     for (const auto& [scene, start, moves] : walks) {

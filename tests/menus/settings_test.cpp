@@ -23,6 +23,7 @@ TEST(Settings, ValuesStepRoundAndAreSavedAtOnce) {
         {save_key::effects_volume, 0, "Effects Volume#0%", 21, 0, "Effects Volume#0%"},
         {save_key::music_volume, 0.1, "Music Volume#10%", -3, 1, "Music Volume#100%"},
         {save_key::voice_volume, 0.98, "Voice Volume#98%", 1, 1, "Voice Volume#100%"},
+        {save_key::voice_volume, 0.333, "Voice Volume#33%", 1, 0.383, "Voice Volume#38%"},
     };
     for (const auto& [key, stored, label, steps, value, new_label] : cases) {
         MenuDriver driver;

@@ -132,6 +132,24 @@ TEST(Pads, GetTheGlyphsOfTheirFamily) {
     }
 }
 
+TEST(Pads, AreLookedForUpToTheHighestConnectedSlotAndNotAtAllWithoutSlots) {
+    struct Case {
+        bool supported;
+        int slots;
+        std::vector<int> connected;
+        int devices;
+    };
+    const Case cases[]{
+        {true, 0, {}, 0}, {false, 6, {0, 5}, 0}, {true, 1, {}, 1}, {true, 8, {0, 5}, 6}, {true, 3, {1}, 2}};
+    for (const auto& [supported, slots, connected, devices] : cases) {
+        BareGame driver;
+        driver.platform.host.pads_supported = supported;
+        driver.platform.input.next.pads.resize(slots);
+        for (const int slot : connected) driver.platform.input.plug_pad(slot);
+        EXPECT_EQ(driver.launch().run(2).state().devices.gamepad_devices, devices) << slots;
+    }
+}
+
 TEST(Pads, HaveNamesFitToShow) {
     BareGame driver;
     EXPECT_EQ(with_pad(driver, 0, {"Xbox 360 Controller (XInput STANDARD GAMEPAD) "}).clean_controller_name(0),

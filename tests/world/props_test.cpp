@@ -107,6 +107,18 @@ TEST(Props, LampShinesOnlyAtNightOnTheSideThatItPointsTo) {
     }
 }
 
+TEST(Props, ALampAndItsBeamComeIntoSightTogether) {
+    for (float distance = 380; distance < 520; distance += 10) {
+        Plot plot;
+        plot.game.state.play.weather = Weather::night;
+        plot.game.state.level.draw_distance = 410;
+        plot.place("light_pole", {5000, 0}).set_up = pointing(0);
+        plot.start().add_player(1, {5000 - distance, 0});
+        plot.run();
+        EXPECT_EQ(plot.drawn(Image::txt_light).size(), plot.drawn(Image::txt_light_pole).size()) << distance;
+    }
+}
+
 TEST(Fog, ReachesWellBeyondTheSceneAndHidesNothingByDepth) {
     Plot plot;
     plot.layout.size = {300, 200};

@@ -64,6 +64,12 @@ public:
     virtual void draw_triangles(std::span<const Vertex> triangles, Texture texture, const Material& material) = 0;
     /// Shows the frame.
     virtual void end_frame() = 0;
+
+    // The drawing shader, as the systems that have one switch it. Ours draws only one way, which both leave as it is.
+    /// The game's pass-through shader.
+    virtual void set_passthrough_shader() {}
+    /// The system's own shading.
+    virtual void reset_shader() {}
 };
 
 }  // namespace quorvash

@@ -16,8 +16,6 @@ constexpr std::size_t remembered_setbacks = 8;
 constexpr float rethink_distance = 96;
 /// A detour ends only after this much straight walking, or a curved obstacle would be met afresh at every step.
 constexpr float clear_distance = 20;
-/// The share of a turn that the walker's facing makes up in a step: more for a longer step.
-constexpr float facing_ease(float length) { return std::min(0.5f, 0.06f + 0.12f * length); }
 
 float shared_area(const Rect& a, const Rect& b) {
     return std::max(0.f, std::min(a.right, b.right) - std::max(a.left, b.left)) *
@@ -72,7 +70,7 @@ void Steering::step(Object& walker, Vec2 goal, float length, Finder find) {
     }
     if (!heading) return;
     walker.move_by(along(*heading, length));
-    walker.direction += turn_between(walker.direction, *heading) * facing_ease(length);
+    walker.direction = *heading;
 }
 
 /// True every second time that the walker is stopped at the same place: the way that looks shorter leads in a circle.

@@ -9,7 +9,7 @@ namespace quorvash {
 /// is what gets it out of corners and pockets.
 class Steering {
 public:
-    /// Takes one step of `length` among the objects of type Obstacle, and turns the walker's `direction` after it.
+    /// Takes one step of `length` among the objects of type Obstacle, and sets the walker's `direction` to the step's.
     template <class Obstacle>
     void step(Object& walker, Vec2 goal, float length) {
         step(walker, goal, length, [](Scene& scene, const Rect& area, const Object& except, Shapes& shapes) {

@@ -3,9 +3,11 @@
 #include "gameplay/enemies/zombie.hpp"
 #include "gameplay/enemies/zombie_explosive.hpp"
 #include "gameplay/player/player.hpp"
+#include "shell/game.hpp"
 #include "shell/input/input.hpp"
 #include "shell/screen_shape.hpp"
 #include "shell/sound/sounds.hpp"
+#include "shell/system.hpp"
 
 namespace quorvash {
 namespace {
@@ -61,6 +63,7 @@ void Cam::on_create() {
     Play& play = state().play;
     if (!play.in_missions() && !play.weather_selected) play.weather = random().pick(weathers);
     if (play.weather == Weather::fog) scene().create("fog", position());
+    use_default_shading(game().platform().renderer, host());
     state().level.one_shot = state().level.penetration = false;
     groan.start(random().delay(longest_silence));
 }

@@ -17,7 +17,9 @@ Vec2 walking_keys(const Input& input) {
 void choose_weapon(Arsenal& arsenal, const Input& input) {
     constexpr Key digits[weapon_count]{Key::digit_1, Key::digit_2, Key::digit_3, Key::digit_4, Key::digit_5};
     for (const WeaponKind& kind : weapon_kinds) {
-        if (arsenal.owns(kind.weapon) && input.key_held({digits[row_of(kind.weapon)]}))
+        // With the saw running, its key is passed over and the keys after it still count.
+        const bool spinning = kind.weapon == Weapon::saw && arsenal.has_blade();
+        if (arsenal.owns(kind.weapon) && !spinning && input.key_held({digits[row_of(kind.weapon)]}))
             return arsenal.select(kind.weapon);
     }
     if (input.key_pressed({Key::q, Key::keypad_7, Key::b})) {

@@ -76,20 +76,29 @@ void TouchControls::read_sticks(Player& player) {
     if (!player.state().options.floating_joys) return_to_corners(view_size);
     walking.touched = aiming.touched = false;
 
-    bool aiming_held = false;
+    const auto on_the_right = [&](int pointer) {
+        return input.pointer_position(pointer).x > view_size.x / 2 && !player.hud().touch_buttons.holds(pointer);
+    };
+    const bool aiming_held = std::ranges::any_of(
+        std::array{0, 1}, [&](int pointer) { return on_the_right(pointer) && input.pointer(pointer).left.held; });
+
+    // A lifted finger is still visited where it was last, so lifting the aiming one lets go of the trigger.
     for (const int pointer : {0, 1}) {
         if (player.hud().touch_buttons.holds(pointer)) continue;
-        const bool held = input.pointer(pointer).left.held;
-        if (input.pointer_position(pointer).x <= view_size.x / 2) {
+        if (!on_the_right(pointer)) {
             work_walking_stick(player, pointer);
-        } else if (held) {
-            work_aiming_stick(player, pointer);
-            aiming_held = true;
+            continue;
         }
+        if (!input.pointer(pointer).left.held) {
+            const Vec2 push = push_on(aiming, player, pointer);
+            aiming.deflection = aiming_held ? glm::length(push) : 0;
+            if (aiming.deflection > 0) aiming.direction = heading_of(push);
+            fire = false;
+            continue;
+        }
+        work_aiming_stick(player, pointer);
+        if (!input.pointer(1).left.held) return;
     }
-    if (aiming_held) return;
-    aiming.deflection = 0;
-    fire = false;
 }
 
 Vec2 TouchControls::push_on(Stick& stick, const Player& player, int pointer) {

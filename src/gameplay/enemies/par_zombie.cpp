@@ -20,13 +20,16 @@ constexpr float wiggle_step = 0.05;
 constexpr int kills_until_restless = 150;
 constexpr float hurrying_distance = 150;
 
+/// The share of a turn that the picture makes up in a step: more for a longer step.
+constexpr float facing_ease(float length) { return std::min(0.5f, 0.06f + 0.12f * length); }
+
 }  // namespace
 
 void ParZombie::on_create() {
     depth = depths::actors;
     set_sprite(random().pick(kind.variants));
     set_angle(0);  // Only the picture turns: a turning box would catch in doorways.
-    direction = random().heading();
+    direction = facing = random().heading();
     height_jitter = random().real(1);
     alert_area = Rect::at({}, scene().size);
 
@@ -48,6 +51,7 @@ void ParZombie::begin_step() {
     const bool idle = state().play.in_missions() && !attack;
     frame_speed = idle ? 0 : 0.1f * (hud().zombie_speed + attack);
 
+    walked = false;
     act();
     if (!alive()) return;
     colour = white;
@@ -82,6 +86,7 @@ void ParZombie::end_step() {
     }
     choose_target();
     look_at_target();
+    if (!walked) facing = direction;
 }
 
 void ParZombie::draw(Canvas& canvas) const {
@@ -107,7 +112,10 @@ void ParZombie::act() {
 }
 
 void ParZombie::walk() {
-    steering.step<ParSolid>(*this, target().position(), (attack + hud().zombie_speed / 2) * pace());
+    const float length = (attack + hud().zombie_speed / 2) * pace();
+    steering.step<ParSolid>(*this, target().position(), length);
+    facing += turn_between(facing, direction) * facing_ease(length);
+    walked = true;
 }
 
 void ParZombie::choose_target() {

@@ -37,7 +37,7 @@ protected:
     bool too_close = false;
 
     const Object& target() const { return *chased; }
-    float drawn_angle() const { return direction + wiggle; }
+    float drawn_angle() const { return facing + wiggle; }
     float drawn_height() const { return kind.height + height_jitter; }
 
     virtual double spawned_hp() const;
@@ -57,6 +57,10 @@ private:
     Handle<const Object> chased;
     Steering steering;
     bool attack = false;
+    /// The picture's heading. It follows `direction` over a few frames while walking, since a detour's steps can
+    /// swing by 90 degrees from one frame to the next; throws go along `direction` itself.
+    float facing = 0;
+    bool walked = false;
     float wiggle = 0;
     float wiggle_dir = 1;
     float height_jitter = 0;  ///< Keeps overlapping zombies from flickering.

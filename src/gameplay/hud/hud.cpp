@@ -1,7 +1,9 @@
 #include "gameplay/hud/hud.hpp"
 
 #include "gameplay/camera/cam.hpp"
+#include "gameplay/enemies/mother_zombie.hpp"
 #include "gameplay/enemies/par_zombie.hpp"
+#include "gameplay/enemies/zombie_bomb.hpp"
 #include "gameplay/hud/hud_drawing.hpp"
 #include "shell/game.hpp"
 #include "shell/saves/progress.hpp"
@@ -77,8 +79,13 @@ float Hud::ramped_zombie_speed() const {
     return zombie_speed >= cap ? cap : ramp;
 }
 
+/// A bomb is a mission's own foe: in the other modes it may outlast the waves without holding up the win.
 bool Hud::level_cleared() const {
-    return !scene().any<ParEnemy>() && (state().play.in_missions() || !more_zombies_due());
+    const Play& play = state().play;
+    const int score = state().level.score;
+    const bool bombs_done = play.in_missions() && !scene().any<ZombieBomb>();
+    return (!play.survival_mode || score >= kills_to_win_survival) && (score >= kills_to_win || bombs_done) &&
+           !scene().any<ParZombie>() && !scene().any<MotherZombie>();
 }
 
 void Hud::complete_level() {

@@ -107,6 +107,7 @@ void PauseOverlay::hit_jukebox() {
 
 void PauseOverlay::quit() {
     sounds().stop_all();
+    state().level.player_died = state().level.supplies_destroyed = false;
     go_to(SceneId::gameover);
 }
 
@@ -115,8 +116,12 @@ void PauseOverlay::end_step() {
     if (pause_input()) return paused() ? resume_or_back() : open();
     if (paused()) return;
 
-    if (const auto loss = device_watch.look(*this)) str_input_disconnect = localised(*loss);
-    if (game().snapshot().os_paused || !str_input_disconnect.empty()) open();
+    const bool os_paused = game().snapshot().os_paused;
+    // On Windows the devices are not looked at while the system holds the game: a loss then is told on resuming.
+    if (!os_paused || host().os != Os::windows) {
+        if (const auto loss = device_watch.look(*this)) str_input_disconnect = localised(*loss);
+    }
+    if (os_paused || !str_input_disconnect.empty()) open();
 }
 
 bool PauseOverlay::pause_input() const {

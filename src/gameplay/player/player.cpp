@@ -8,6 +8,7 @@
 #include "gameplay/turrets/turret_slow.hpp"
 #include "shell/game.hpp"
 #include "shell/saves/progress.hpp"
+#include "shell/system.hpp"
 
 namespace quorvash {
 namespace {
@@ -116,7 +117,10 @@ void Player::on_scene_start() {
 }
 
 void Player::on_scene_end() {
-    if (number == 0) clock.save(game());
+    state().level.health[0] = Level::full_health;
+    if (number != 0) return;
+    clock.save(game());
+    use_passthrough_shader(game().platform().renderer, host());
 }
 
 void Player::begin_step() {
@@ -225,7 +229,7 @@ void Player::draw(Canvas& canvas) const {
     if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), shown_health(), 16);
 
     if (webbed > 0)
-        draw_flat(canvas, Image::spr_web, position(), {.height = height + 0.8f, .scale = {0.7, 1}, .angle = aim});
+        draw_flat(canvas, Image::spr_web, position(), {.height = height + 0.8f, .scale = {1, 0.7}, .angle = aim});
     draw_gun_flash(canvas, aim);
 }
 

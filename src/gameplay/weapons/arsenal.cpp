@@ -14,16 +14,6 @@ constexpr float pistol_offset = 10;
 constexpr int pellets = 6;
 constexpr int pump_frames = 12;
 
-struct Action {
-    int reload_frames;
-    float spread = 0;
-};
-
-constexpr Action pistols{.reload_frames = 5};
-constexpr Action rifle{.reload_frames = 3, .spread = 2};
-constexpr Action shotgun{.reload_frames = 35, .spread = 6};
-constexpr Action smg{.reload_frames = 9, .spread = 4};
-
 }  // namespace
 
 Arsenal::Arsenal(Player& owner)
@@ -45,6 +35,8 @@ void Arsenal::select(Weapon weapon) {
 
 void Arsenal::cycle(int way) {
     if (owned.none()) return;
+    // From empty hands either way takes up the first weapon owned.
+    if (in_hand == Weapon::none) way = 1;
     int row = row_of(in_hand);
     do {
         row = (row + way + weapon_count) % weapon_count;
@@ -75,38 +67,40 @@ void Arsenal::fire_pistols() {
         owner.scene().create<Bullet>(muzzle, Weapon::pistols).aim(owner.direction_aim - side * toe_in);
     }
     gun_flash = GunFlash::twin;
-    owner.sounds().play(Sound::snd_gun);
+    sound_and_reload(Weapon::pistols);
     slow_gate_open = false;
-    reload.start(pistols.reload_frames);
 }
 
 void Arsenal::fire_rifle() {
-    fire_from_centre(Weapon::ak, rifle.spread);
-    owner.sounds().play(Sound::snd_mini_gun);
+    fire_from_centre(Weapon::ak);
+    sound_and_reload(Weapon::ak);
     fast_gate_open = false;
-    reload.start(rifle.reload_frames);
 }
 
 void Arsenal::fire_shotgun() {
-    for (int pellet = 0; pellet < pellets; ++pellet) fire_from_centre(Weapon::shotgun, shotgun.spread);
-    owner.sounds().play(Sound::snd_shoty);
+    for (int pellet = 0; pellet < pellets; ++pellet) fire_from_centre(Weapon::shotgun);
+    sound_and_reload(Weapon::shotgun);
     slow_gate_open = fast_gate_open = false;
-    reload.start(shotgun.reload_frames);
 }
 
 void Arsenal::fire_smg() {
     fire_smg_bullet();
     second_of_burst.start(2);
     third_of_burst.start(4);
-    owner.sounds().play(owner.random().chance(0.5) ? Sound::snd_smg : Sound::snd_smg_2);
+    sound_and_reload(Weapon::smg);
     fast_gate_open = false;
-    reload.start(smg.reload_frames);
 }
 
-void Arsenal::fire_smg_bullet() { fire_from_centre(Weapon::smg, smg.spread); }
+void Arsenal::fire_smg_bullet() { fire_from_centre(Weapon::smg); }
 
-void Arsenal::fire_from_centre(Weapon weapon, float spread) {
-    const float heading = owner.direction_aim + toe_in + owner.random().spread(spread);
+void Arsenal::sound_and_reload(Weapon weapon) {
+    const WeaponKind& kind = kind_of(weapon);
+    owner.sounds().play(kind.or_sound && !owner.random().chance(0.5) ? *kind.or_sound : kind.sound);
+    reload.start(kind.reload_frames);
+}
+
+void Arsenal::fire_from_centre(Weapon weapon) {
+    const float heading = owner.direction_aim + toe_in + owner.random().spread(kind_of(weapon).spread);
     owner.scene().create<Bullet>(owner.position(), weapon).aim(heading);
     gun_flash = GunFlash::single;
 }

@@ -20,6 +20,7 @@ public:
 
     Weapon current() const { return in_hand; }
     bool owns(Weapon weapon) const { return owned[row_of(weapon)]; }
+    bool has_blade() const { return static_cast<bool>(blade); }
 
     /// Empty hands take it up.
     void give(Weapon weapon);
@@ -57,8 +58,9 @@ private:
     void fire_rifle();
     void fire_shotgun();
     void fire_smg();
-    void fire_from_centre(Weapon weapon, float spread);
+    void fire_from_centre(Weapon weapon);
     void fire_smg_bullet();
+    void sound_and_reload(Weapon weapon);
 };
 
 }  // namespace quorvash

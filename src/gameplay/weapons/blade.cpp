@@ -12,19 +12,18 @@ namespace {
 constexpr float reach = 42;
 constexpr float held_aside = -13;
 constexpr float height = 17;
-constexpr double damage = 2.4;
 constexpr int quiet_cuts = 3;
 
 }  // namespace
 
 void Blade::on_create() {
     set_sprite(Image::spr_blade);
-    sounds().play_unless_playing(Sound::snd_saw, {.loop = true});
+    sounds().play_unless_playing(kind_of(Weapon::saw).sound, {.loop = true});
     follow_holder();
 }
 
 void Blade::on_destroy() {
-    if (!scene().any<Blade>()) sounds().stop(Sound::snd_saw);
+    if (!scene().any<Blade>()) sounds().stop(kind_of(Weapon::saw).sound);
 }
 
 void Blade::end_step() {
@@ -56,7 +55,7 @@ void Blade::hit(ParEnemy& enemy) {
     }
     // Whatever has made the enemy flinch in this frame lays it open to the blade.
     if (enemy.colour != red) return;
-    enemy.hp -= damage;
+    enemy.hp -= kind_of(Weapon::saw).damage;
     hud().charge_bar(Weapon::saw);
 }
 

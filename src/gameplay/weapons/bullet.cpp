@@ -9,7 +9,6 @@
 namespace quorvash {
 namespace {
 
-constexpr float flying_speed = 20;
 constexpr float flying_height = 16;
 /// As far past the scene's edge as any view can see.
 constexpr float out_of_sight = 500;
@@ -20,13 +19,11 @@ struct BulletKind {
     float speed_spread = 0;
 };
 
+/// A turret's, or a weapon's.
 constexpr BulletKind bullet_of(Weapon weapon) {
-    switch (weapon) {
-        case Weapon::none: return {Image::spr_turret_bullet, 12};
-        case Weapon::pistols: return {Image::spr_bullet, 5};
-        case Weapon::shotgun: return {Image::spr_pellet, 12, 2};
-        default: return {Image::spr_bullet, 6};
-    }
+    if (weapon == Weapon::none) return {Image::spr_turret_bullet, 12};
+    const WeaponKind& kind = kind_of(weapon);
+    return {weapon == Weapon::shotgun ? Image::spr_pellet : Image::spr_bullet, kind.damage, kind.speed_spread};
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ void Bullet::on_create() {
     depth = depths::shots;
     set_sprite(kind.sprite);
     set_scale({2, 1});
-    speed = flying_speed + random().spread(kind.speed_spread);
+    speed = shot_speed + random().spread(kind.speed_spread);
 }
 
 void Bullet::end_step() {

@@ -64,13 +64,9 @@ void MpSetup::enable_start() {
     const Devices& devices = state().devices;
     const bool ready = devices.gp_1 != Devices::none && devices.gp_2 != Devices::none;
     BtnMpStart& start = *scene().first<BtnMpStart>();
+    // Start keeps the focus while it waits, faded, so that a confirm by habit does nothing rather than leave.
     if (ready && start.btn_disabled) start.take_focus();
     start.btn_disabled = !ready;
-
-    // A disabled button cannot show the focus, so it waits on the next one down.
-    if (ready || start.btn_state == ButtonLook::idle) return;
-    ParButton& chooser = *scene().first<BtnP2SaveFile>();
-    (chooser.btn_disabled ? *scene().first<BtnBack>() : chooser).take_focus();
 }
 
 std::string MpSetup::readiness() const {

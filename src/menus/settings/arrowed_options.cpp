@@ -41,8 +41,9 @@ void BtnOpVolume::activate() { set(below(level(), 1) ? level() + volume_step : 0
 void BtnOpVolume::previous_value() { set(above(level(), nearly_silent) ? level() - volume_step : 1); }
 
 void BtnOpVolume::set(double value) {
-    // Whole percents, so that no error builds up over the steps.
-    level() = std::clamp(rounded(value * 100), 0, 100) / 100.0;
+    // Millionths, so that no error builds up over the steps, while a level read off the steps keeps its place.
+    constexpr double grain = 1e6;
+    level() = std::clamp(std::round(value * grain) / grain, 0.0, 1.0);
     sounds().apply_volumes();
     saves().write_option(*volume.key, level());
 }

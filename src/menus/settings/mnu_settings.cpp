@@ -21,9 +21,12 @@ constexpr float lists_offset = 50;
 constexpr float list_half_width = 82;
 constexpr float first_list = 60;
 constexpr float list_spacing = 140;
-/// Keeps the keyboard's ninth line clear of the next heading. With three lists, the title leaves less room for that.
+/// The keyboard's list runs to nine lines, one more than the room before the next heading. Alone with the gamepad's
+/// it stands higher; under the title of three lists there is no room above, so the gamepad's list stands lower.
 constexpr float longest_list_lift = 18;
-constexpr float longest_list_lift_with_touch = 9;
+constexpr float longest_list_room_with_touch = 9;
+/// Between Back and the location line beside it.
+constexpr float location_gap = 12;
 
 }  // namespace
 
@@ -41,9 +44,9 @@ void MnuSettings::step() {
 void MnuSettings::draw(Canvas& canvas) const {
     ParTitle::draw(canvas);
     const float top = first_list + (my_has_touch ? 0 : list_spacing / 2);
-    draw_controls(canvas, keyboard_mouse_controls,
-                  top - (my_has_touch ? longest_list_lift_with_touch : longest_list_lift));
-    draw_controls(canvas, gamepad_controls, top + list_spacing);
+    const float after_keyboard = my_has_touch ? longest_list_room_with_touch : 0;
+    draw_controls(canvas, keyboard_mouse_controls, top - (my_has_touch ? 0 : longest_list_lift));
+    draw_controls(canvas, gamepad_controls, top + list_spacing + after_keyboard);
     if (my_has_touch) draw_controls(canvas, touchscreen_controls, top + 2 * list_spacing);
     if (!host().android) draw_save_location(canvas);
 }
@@ -79,11 +82,14 @@ void MnuSettings::draw_controls(Canvas& canvas, const ControlsList& list, float 
 void MnuSettings::draw_save_location(Canvas& canvas) const {
     const std::string line =
         localised({"Save File Location: ", "Ubicación del archivo: "}) + game().platform().files.folder();
-    const Vec2 size = scene().size;
-    // A long path shrinks to stay on the screen.
+    // It keeps out of the bottom margin on Back's row, under the lists; a long path shrinks to the room there.
+    const Rect back = scene().first<BtnBack>()->bounds();
+    const float x = middle() + lists_offset + list_half_width / 2;
+    const float room = 2 * std::min(x - back.right - location_gap, scene().size.x - overscan().x - x);
     TextStyle style = centred_text;
-    style.scale = std::min(style.scale, (size.x - 2 * overscan().x) / text_width(style.font, line));
-    canvas.text(line, {middle(), size.y - 18}, style);
+    style.anchor = Anchor::middle;
+    style.scale = std::min(style.scale, room / text_width(style.font, line));
+    canvas.text(line, {x, back.centre().y}, style);
 }
 
 Layout settings_layout() {

@@ -18,9 +18,12 @@ public:
         Rect bounds() const;
     };
 
+    enum class ShaderSwitch { passthrough, reset };
+
     std::vector<Draw> draws;
     std::map<MeshId, Mesh> meshes;
     int meshes_created = 0;
+    std::vector<ShaderSwitch> shader_switches;  ///< Since the start.
 
     /// The draws with any frame of an image, or with a font.
     std::vector<Draw> draws_with(Texture texture) const;
@@ -32,6 +35,8 @@ public:
     void draw_mesh(MeshId mesh, const Mat4& transform, Texture texture, const Material& material) override;
     void draw_triangles(std::span<const Vertex> triangles, Texture texture, const Material& material) override;
     void end_frame() override {}
+    void set_passthrough_shader() override { shader_switches.push_back(ShaderSwitch::passthrough); }
+    void reset_shader() override { shader_switches.push_back(ShaderSwitch::reset); }
 
 private:
     Pass current_pass;

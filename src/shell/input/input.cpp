@@ -102,10 +102,16 @@ ButtonState Input::any_of(int slot, PadControls controls) const {
 }
 
 int Input::gamepad_last() const {
-    if (!host().pads_supported) return -1;
-    int slot = highest_pad_slot;
-    while (slot > 0 && !pad_connected(slot)) --slot;
-    return slot;
+    const int slot_count = static_cast<int>(runtime.snapshot().pads.size());
+    if (!host().pads_supported || slot_count == 0) return -1;
+    // As many pads as the platform has slots: there can be none above them.
+    int last = 0;
+    for (int slot = 0, found = 0; slot <= highest_pad_slot && found < slot_count; ++slot) {
+        if (!pad_connected(slot)) continue;
+        last = slot;
+        ++found;
+    }
+    return last;
 }
 
 }  // namespace quorvash

@@ -44,7 +44,7 @@ struct Progress {
     std::array<MissionRecord, mission_count> missions{};
     std::array<MapRecord, map_count> onslaught{};
     std::array<MapRecord, map_count> defence{};
-    int survival_score = 0;
+    int survival_score = -1;  ///< Until a slot's records are read, so that any score beats it.
 
     MissionRecord& mission(int number) { return missions.at(number - 1); }
     const MissionRecord& mission(int number) const { return missions.at(number - 1); }

@@ -16,7 +16,8 @@ struct BarColours {
     Colour full;
 };
 
-/// Fills from the left; `amount` runs from 0 to 100.
+/// Fills from the left over its back, inside a black outline; `amount` runs from 0 to 100. Every bar of the game is
+/// drawn so, which is why there is no way to ask for another direction or to leave out the back or the outline.
 void draw_bar_outlined(Canvas& canvas, const Rect& area, double amount, const BarColours& colours);
 
 /// The frames of the two badge sheets.

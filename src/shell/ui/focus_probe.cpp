@@ -21,6 +21,8 @@ ParButton* enabled_button_at(const ParButton& from, Vec2 point) {
 
 /// Runs along the button's own column, then along the centre column, then round from the far edge of the screen.
 ParButton* probe_column(const ParButton& from, float sign) {
+    // The whole screen in a level too: in co-op the pause overlay's column stands in the middle of both views, and
+    // the first view's width would send the search down the right edge of the left one.
     const Vec2 screen = from.scene().views.screen_size();
     const Vec2 start = from.position();
     const float centre = screen.x / 2;

@@ -1,6 +1,7 @@
 #include "shell/ui/par_title.hpp"
 
 #include "shell/game.hpp"
+#include "shell/system.hpp"
 #include "shell/ui/drawing.hpp"
 
 namespace quorvash {
@@ -18,6 +19,7 @@ void ParTitle::on_create() {
     flicker.start(flicker_frames);
     set_cursor(CursorStyle::menu);
     fit_to_window();
+    use_passthrough_shader(game().platform().renderer, host());
 }
 
 void ParTitle::begin_step() {
