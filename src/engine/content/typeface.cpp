@@ -11,8 +11,9 @@
 namespace quorvash {
 namespace {
 
-/// Text is drawn at half scale on a screen 480 units high, so this gives one texel to a pixel at 2160p.
-constexpr float pixels_per_unit = 2.25;
+/// Most text is drawn at half scale on a screen 480 units high, where 2.25 would give one texel to a pixel at 2160p;
+/// this leaves room for the few texts that are drawn larger.
+constexpr float pixels_per_unit = 3;
 constexpr int sheet_width = 1024;
 /// Clear pixels round each letter keep its neighbours out of the smaller mipmaps.
 constexpr int margin = 4;
