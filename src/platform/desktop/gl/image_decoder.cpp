@@ -48,7 +48,7 @@ void ImageDecoder::work_ahead() {
 std::vector<Mipmaps> ImageDecoder::decode(Image image) const {
     std::vector<Mipmaps> frames = decode_frames(content[image]);
     for (Mipmaps& frame : frames) {
-        if (screen_height && finer_than_screen(frame, content[image], *screen_height))
+        while (screen_height && finer_than_screen(frame, content[image], *screen_height))
             frame.levels.erase(frame.levels.begin());
     }
     return frames;
