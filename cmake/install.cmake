@@ -1,6 +1,6 @@
 # The game finds its content at ../share/quorvash-tembrile from wherever it is installed.
 set(content_destination share/${PROJECT_NAME})
-set(metainfo_id games.quorvash.tembrile)
+set(metainfo_id org.quorvash.tembrile)
 
 install(TARGETS quorvash-tembrile RUNTIME DESTINATION bin)
 install(DIRECTORY ${CONTENT_SOURCE}/ DESTINATION ${content_destination} PATTERN README.md EXCLUDE PATTERN icons EXCLUDE)
