@@ -17,8 +17,8 @@ constexpr int unskippable_frames_spanish = 81;
 constexpr double fade_in_step = 0.012;
 constexpr double fade_out_step = 0.1;
 constexpr float backdrop_opacity = 0.34;
-/// The window's shorter side, in the splash image's units.
-constexpr float splash_span = 3 * 691;
+/// The window's shorter side, in the splash image's units: it fills 0.58 of it.
+constexpr float splash_span = 480;
 
 Language language_from(double stored) {
     if (about(stored, -1)) return Language::not_chosen;

@@ -59,7 +59,7 @@ def night():
 
 def title_plate():
     """A chipped enamel sign, bloodied at the corners and clean where the title stands."""
-    picture = Embossing("title plate", (460, 110), 2)
+    picture = Embossing("title plate", (460, 110), 2.25)
     random = picture.random
     picture.piece(shape("M-218 -52H218L227 -43V43L218 52H-218L-227 43V-43Z", "#e6dfca"),
                   line("M-205 -45H205M-205 45H205M-220 -30V30M220 -30V30", "#7a1c14", 1.8, 0.85), bevel=3.4, wear=0.014)

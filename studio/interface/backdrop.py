@@ -80,7 +80,7 @@ def shadows(wall, strength):
 
 
 def backdrop(path):
-    wall = Canvas("backdrop", (1920, 1440), 640, oversample=1)
+    wall = Canvas("backdrop", (3840, 2880), 640, oversample=1)
     across, down = np.abs(wall.x - 320) / 320, (wall.y - 210) / 240
     edges = ramp(np.hypot(across, down * np.where(down > 0, 0.95, 0.3)), 0.4, 1.25)
     plaster(wall, edges * (1 - 0.7 * ramp(wall.x, 320, 480) * ramp(wall.y, 190, 110)))

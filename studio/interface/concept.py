@@ -65,7 +65,7 @@ def severed_hand():
 
 
 def design_sheet(target):
-    sheet = Canvas("design sheet", (882, 600), 490, oversample=1)
+    sheet = Canvas("design sheet", (1176, 800), 490, oversample=1)
     paper(sheet)
     figure = arranged(walker(near=(66, 34, 44), far=(32, 6, 22)), 78, 186, 0.66)
     head = arranged(face(), 268, 118, 0.8, 5)

@@ -33,7 +33,7 @@ def enamel(canvas, outer, state):
 
 
 def plate(width, state):
-    canvas = Canvas(f"plate {width}", (width * 2, 128), width)
+    canvas = Canvas(f"plate {width}", (width * 9 // 4, 144), width)
     right = width - 0.5
     outer = canvas.mask(path(f"M6,0.5 H{right - 6} L{right},6 V58 L{right - 6},63.5 H6 L0.5,58 V6Z"))
     face = enamel(canvas, outer, state)
@@ -54,7 +54,7 @@ def plates(width, target):
 
 
 def arrow(state):
-    canvas = Canvas("arrow", (128, 128), 64)
+    canvas = Canvas("arrow", (144, 144), 64)
     enamel(canvas, canvas.grown(canvas.mask(path("M11,32 L50,8 L50,56Z")), 2.5 if state == IDLE else 5), state)
     chevron = canvas.mask(path("M27,32 L42,23 L39,32 L42,41Z"))
     canvas.paint(chevron, "#9c0f0a" if state == FOCUSED else "#2b2320")

@@ -1,5 +1,7 @@
 """The game's logo, the studio's emblem and the window's icon."""
 
+from functools import partial
+
 import numpy as np
 
 from kit.pictures import save
@@ -35,7 +37,7 @@ def runs_below(canvas, mask, count, longest):
 
 
 def logo(target):
-    canvas = Canvas("logo", (1519, 700), 512, oversample=1)
+    canvas = Canvas("logo", (2387, 1100), 512, oversample=1)
     random = canvas.random
     upper = canvas.rough(canvas.mask(word("QUORVASH", upper_line, 8, random)), 0.55, 12)
     lower = canvas.rough(canvas.mask(word("TEMBRILE", lower_line, 11, random)), 0.55, 12)
@@ -66,7 +68,7 @@ def logo(target):
 
 def emblem(target):
     """A brass Q around a full moon, with a hand rising across it."""
-    canvas = Canvas("emblem", (1080, 720), 360, oversample=1)
+    canvas = Canvas("emblem", (1920, 1280), 360, oversample=1)
     x, y = 180, 84
     distance = np.hypot(canvas.x - x, canvas.y - y)
     canvas.paint(ramp(distance, 84, 48) ** 2 * 0.55, "#e2571c")
@@ -96,8 +98,8 @@ def emblem(target):
     save(target, canvas.image())
 
 
-def icon(target):
-    canvas = Canvas("icon", (256, 256), 220)
+def icon(target, pixels=256):
+    canvas = Canvas("icon", (pixels, pixels), 220)
     pieces = arranged(face(), 112, 107, 0.98, -5)
     disc = canvas.mask(oval(110, 112, 100))
     canvas.solid(disc, blend("#e02a16", "#640808", ramp(np.hypot(canvas.x - 110, canvas.y - 105), 45, 110)), 4, edge=4)
@@ -113,4 +115,7 @@ def icon(target):
     save(target, canvas.image())
 
 
+# The window takes icon.png; desktops take the icon at each of the sizes that they ask for.
+ICON_SIZES = 48, 64, 128, 256, 512
 RECIPES = {"images/spr_title_logo.png": logo, "images/spr_splash.png": emblem, "icon.png": icon}
+RECIPES.update({f"icons/{pixels}.png": partial(icon, pixels=pixels) for pixels in ICON_SIZES})

@@ -203,6 +203,7 @@ void add_fight(Gallery& gallery) {
     gallery.photograph("fight/wounded", wounded);
     gallery.photograph("fight/turning", turning);
     photograph_editions(gallery, "fight/defence", defence);
+    gallery.photograph("fight/defence_2160p", defence, {ultra_hd});
     photograph_editions(gallery, "fight/coop", coop);
     photograph_editions(gallery, "fight/touch", touch, Os::android);
 }

@@ -13,6 +13,9 @@ struct Machine {
     Os os = Os::gnu_linux;
 };
 
+/// The largest screen that the art is made for.
+inline constexpr Pixels ultra_hd{3840, 2160};
+
 /// Pictures of the real game through the real renderer. A picture's name is "folder/name", and each gets a driver of
 /// its own, not yet launched. One that the filter leaves out costs nothing; one that throws is reported.
 class Gallery {

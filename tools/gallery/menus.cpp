@@ -26,6 +26,7 @@ constexpr Sitting sittings[]{
      .coop = true},
     {.folder = "menus_very_wide", .machine = {{1720, 720}}},
     {.folder = "menus_finished", .finished = true},
+    {.folder = "menus_2160p", .machine = {ultra_hd}, .finished = true},
     {.folder = "menus_touch", .machine = {.os = Os::android}},
     {.folder = "menus_touch_spanish", .machine = {four_to_three, Os::android}, .language = Language::spanish},
 };

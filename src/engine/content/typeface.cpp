@@ -11,8 +11,8 @@
 namespace quorvash {
 namespace {
 
-/// Text is drawn at half scale on a screen 480 units high, so this gives one texel to a pixel at 2160p.
-constexpr float pixels_per_unit = 2.25;
+/// The largest text is drawn at 0.6 scale on a screen 480 units high, so this gives it a texel to each pixel at 2160p.
+constexpr float pixels_per_unit = 2.7;
 constexpr int sheet_width = 1024;
 /// Clear pixels round each letter keep its neighbours out of the smaller mipmaps.
 constexpr int margin = 4;

@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/image_decoder.hpp"
 
+#include <malloc.h>
+
 #include "engine/content/content.hpp"
 
 namespace quorvash {
@@ -10,6 +12,9 @@ constexpr std::size_t most_under_way = 4;
 
 /// No view is lower than this, in units.
 constexpr float view_height = 480;
+
+/// Freeing this much of a picture at once leaves a hole in the heap that is worth giving back to the system.
+constexpr std::size_t large_picture = 16 << 20;
 
 /// Whether half the size still has a texel for each pixel. A texture that its model sizes is 1 by 1 units, and is kept.
 bool finer_than_screen(const Mipmaps& frame, const ImageInfo& image, int screen_height) {
@@ -47,10 +52,16 @@ void ImageDecoder::work_ahead() {
 
 std::vector<Mipmaps> ImageDecoder::decode(Image image) const {
     std::vector<Mipmaps> frames = decode_frames(content[image]);
+    std::size_t dropped = 0;
     for (Mipmaps& frame : frames) {
-        if (screen_height && finer_than_screen(frame, content[image], *screen_height))
+        while (screen_height && finer_than_screen(frame, content[image], *screen_height)) {
+            dropped += frame.levels.front().pixels.size() * sizeof(Colour);
             frame.levels.erase(frame.levels.begin());
+        }
     }
+#ifdef __GLIBC__
+    if (dropped >= large_picture) malloc_trim(0);
+#endif
     return frames;
 }
 
