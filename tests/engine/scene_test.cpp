@@ -203,10 +203,11 @@ struct Mover : Object {
     struct Shown {
         Vec2 place;
         float angle, direction, scale;
-        double fill;
+        double fill, heading;
     };
 
     Blended fill{*this};
+    Blended heading{*this, 330, Blended::Kind::angle};
     Vec2 stride{4, 0};
     mutable std::vector<Shown> pictures;
 
@@ -215,9 +216,12 @@ struct Mover : Object {
         set_angle(angle() + 20);
         direction -= 20;
         set_scale(scale().x + 0.5f);
-        fill = fill + 10;
+        fill += 10;
+        heading = std::fmod(heading + 20, 360.0);
     }
-    void draw(Canvas&) const override { pictures.push_back({position(), angle(), direction, scale().x, fill}); }
+    void draw(Canvas&) const override {
+        pictures.push_back({position(), angle(), direction, scale().x, fill, heading});
+    }
 };
 
 TEST_F(SceneTest, APictureBetweenStepsBlendsWhatMovedAndShowsWhatJumpedOrCameWhereItIs) {
@@ -240,6 +244,7 @@ TEST_F(SceneTest, APictureBetweenStepsBlendsWhatMovedAndShowsWhatJumpedOrCameWhe
     EXPECT_FLOAT_EQ(blended.direction, -25);
     EXPECT_FLOAT_EQ(blended.scale, 1.625);
     EXPECT_DOUBLE_EQ(blended.fill, 12.5);
+    EXPECT_DOUBLE_EQ(blended.heading, 355);         // From 350 to 10, the short way.
     EXPECT_EQ(mover.position(), (Vec2{108, 100}));  // Play never sees the blend.
     EXPECT_DOUBLE_EQ(mover.fill, 20);
 

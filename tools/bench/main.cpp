@@ -67,7 +67,7 @@ void measure_fights(Rig& rig, Report& report) {
     report.add("frame_worst", worse.percentile(99), worse.median(), "ms", 2);
 
     const Timings gaps = rig.pace_fight(Weather::night);
-    fmt::print("  pacing: {} pictures a second; the longest gap {:.1f} ms\n", 1000 / gaps.median(), gaps.longest());
+    fmt::print("  pacing: {:.1f} pictures a second; the longest gap {:.1f} ms\n", 1000 / gaps.median(), gaps.longest());
     report.add("pacing", gaps.percentile(99), gaps.median(), "ms", 1.5);
 }
 

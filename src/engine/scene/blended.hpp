@@ -8,7 +8,10 @@ class Object;
 /// object's place: a bar that fills, say. Outside the drawing it is what was last set.
 class Blended {
 public:
-    explicit Blended(Object& owner, double value = 0);
+    /// An angle, in degrees, is blended the short way round.
+    enum class Kind { number, angle };
+
+    explicit Blended(Object& owner, double value = 0, Kind kind = Kind::number);
     Blended(const Blended&) = delete;
     Blended& operator=(const Blended&) = delete;
 
@@ -16,14 +19,18 @@ public:
         now = value;
         return *this;
     }
+    Blended& operator+=(double change) { return *this = now + change; }
     operator double() const { return now; }
 
 private:
     friend class Object;
 
+    Kind kind;
     double now;
     double at_step_start;
     double stepped = 0;
+
+    double between_steps(float blend) const;
 };
 
 }  // namespace quorvash

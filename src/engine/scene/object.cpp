@@ -45,7 +45,14 @@ void Object::set_shape(const Shape& shape) {
     place_shape();
 }
 
-Blended::Blended(Object& owner, double value) : now{value}, at_step_start{value} { owner.blended.push_back(this); }
+Blended::Blended(Object& owner, double value, Kind kind) : kind{kind}, now{value}, at_step_start{value} {
+    owner.blended.push_back(this);
+}
+
+double Blended::between_steps(float blend) const {
+    const double change = kind == Kind::angle ? std::remainder(now - at_step_start, 360.0) : now - at_step_start;
+    return at_step_start + change * blend;
+}
 
 void Object::take_pose(const Pose& pose) {
     place = pose.place;
@@ -67,7 +74,7 @@ void Object::show_between_steps(float blend) {
     for (Blended* number : blended) number->stepped = number->now;
     if (placed_this_step) return;
 
-    for (Blended* number : blended) number->now = std::lerp(number->at_step_start, number->now, double{blend});
+    for (Blended* number : blended) number->now = number->between_steps(blend);
     if (glm::distance(step_start.place, place) > farthest_step) return;
     const auto turned = [blend](float from, float to) { return from + turn_between(from, to) * blend; };
     take_pose({glm::mix(step_start.place, place, blend), turned(step_start.turn, turn),

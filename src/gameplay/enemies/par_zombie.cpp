@@ -29,7 +29,8 @@ void ParZombie::on_create() {
     depth = depths::actors;
     set_sprite(random().pick(kind.variants));
     set_angle(0);  // Only the picture turns: a turning box would catch in doorways.
-    direction = facing = random().heading();
+    direction = random().heading();
+    facing = direction;
     height_jitter = random().real(1);
     alert_area = Rect::at({}, scene().size);
 
@@ -114,7 +115,7 @@ void ParZombie::act() {
 void ParZombie::walk() {
     const float length = (attack + hud().zombie_speed / 2) * pace();
     steering.step<ParSolid>(*this, target().position(), length);
-    facing += turn_between(facing, direction) * facing_ease(length);
+    facing += turn_between(static_cast<float>(facing), direction) * facing_ease(length);
     walked = true;
 }
 

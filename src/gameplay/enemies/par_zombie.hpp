@@ -37,7 +37,7 @@ protected:
     bool too_close = false;
 
     const Object& target() const { return *chased; }
-    float drawn_angle() const { return facing + wiggle; }
+    float drawn_angle() const { return static_cast<float>(facing) + wiggle; }
     float drawn_height() const { return kind.height + height_jitter; }
 
     virtual double spawned_hp() const;
@@ -59,7 +59,7 @@ private:
     bool attack = false;
     /// The picture's heading. It follows `direction` over a few frames while walking, since a detour's steps can
     /// swing by 90 degrees from one frame to the next; throws go along `direction` itself.
-    float facing = 0;
+    Blended facing{*this, 0, Blended::Kind::angle};
     bool walked = false;
     float wiggle = 0;
     float wiggle_dir = 1;
