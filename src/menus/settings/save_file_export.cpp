@@ -74,7 +74,10 @@ void SaveFileExport::on_imported() {
 }
 
 void SaveFileExport::overwrite_slot(const std::string& text) {
-    if (!game().platform().files.replace(file_name(), text)) {
+    Files& files = game().platform().files;
+    files.replace(file_name(), text);
+    files.settle();
+    if (files.failed()) {
         tell(str_error_loading);
         return;
     }

@@ -27,7 +27,7 @@ SaveFile SaveStore::open_savefile(const std::string& name) const {
 }
 
 void SaveStore::change(const std::string& name, const Change& change) {
-    if (!try_change(name, change)) tell_of_failure();
+    if (!try_change(name, change) || platform.files.failed()) tell_of_failure();
 }
 
 bool SaveStore::try_change(const std::string& name, const Change& change) {
@@ -41,8 +41,16 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
 
     const std::string bytes = file.encode();
     if (old.status == FileContents::Status::unreadable || bytes.size() > Files::largest_file) return false;
-    if (damaged && !platform.files.replace(name + ".damaged", old.bytes)) return false;
-    return platform.files.replace(name, bytes);
+    if (damaged && !keep_safe(name + ".damaged", old.bytes)) return false;
+    platform.files.replace(name, bytes);
+    return true;
+}
+
+/// The damaged text must be on the disk before the file is replaced. That is rare enough to wait for.
+bool SaveStore::keep_safe(const std::string& name, const std::string& bytes) {
+    platform.files.replace(name, bytes);
+    platform.files.settle();
+    return !platform.files.failed();
 }
 
 void SaveStore::change_in_play(const Change& made) {
@@ -57,7 +65,17 @@ void SaveStore::write_option(const SaveKey& key, double value) {
 void SaveStore::write_in_play(const SaveKey& key, double value) { change_in_play(writing(key, value)); }
 
 void SaveStore::delete_slot(int slot) {
-    if (!platform.files.remove(slot_file_name(slot))) tell_of_failure();
+    platform.files.remove(slot_file_name(slot));
+    notice_failures();
+}
+
+void SaveStore::settle() {
+    platform.files.settle();
+    notice_failures();
+}
+
+void SaveStore::notice_failures() {
+    if (platform.files.failed()) tell_of_failure();
 }
 
 void SaveStore::tell_of_failure() {

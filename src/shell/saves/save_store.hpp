@@ -10,7 +10,8 @@ namespace quorvash {
 inline const std::string settings_file_name = "Quorvash_Tembrile_Temp";
 std::string slot_file_name(int slot);
 
-/// The save files. Nothing is cached: every change is read, made and written at once.
+/// The save files. Every change is made at once and handed to the platform's writer, which puts it on the disk without
+/// the frame waiting.
 class SaveStore {
 public:
     using Change = std::function<void(SaveFile&)>;
@@ -34,12 +35,18 @@ public:
 
     void delete_slot(int slot);
 
+    /// Waits until every change is on the disk, for a moment when the game may be left or ended.
+    void settle();
+    /// Tells the player when a change that was handed over could not be stored.
+    void notice_failures();
+
 private:
     const Platform& platform;
     const State& state;
     bool failure_told = false;
 
     bool try_change(const std::string& name, const Change& change);
+    bool keep_safe(const std::string& name, const std::string& bytes);
     void tell_of_failure();
 };
 
