@@ -74,6 +74,7 @@ void SaveFileExport::on_imported() {
 }
 
 void SaveFileExport::overwrite_slot(const std::string& text) {
+    saves().notice_failures();  // So that what is told next is about this file alone.
     Files& files = game().platform().files;
     files.replace(file_name(), text);
     files.settle();
