@@ -22,8 +22,10 @@ SaveStore::Change writing(const SaveKey& key, double value) {
 
 std::string slot_file_name(int slot) { return "Quorvash_Tembrile_Save_" + std::to_string(slot); }
 
-SaveFile SaveStore::open_savefile(const std::string& name) const {
-    return SaveFile::decode(platform.files.read(name).bytes).value_or(SaveFile{});
+const SaveFile& SaveStore::open_savefile(const std::string& name) {
+    static const SaveFile empty;
+    const SaveFile* file = decoded(name, platform.files.read(name));
+    return file ? *file : empty;
 }
 
 void SaveStore::change(const std::string& name, const Change& change) {
@@ -32,18 +34,35 @@ void SaveStore::change(const std::string& name, const Change& change) {
 
 bool SaveStore::try_change(const std::string& name, const Change& change) {
     const FileContents old = platform.files.read(name);
-    std::optional<SaveFile> decoded = SaveFile::decode(old.bytes);
-    const bool damaged = !decoded;
+    SaveFile* file = decoded(name, old);
+    if (!file) {
+        SaveFile fresh;
+        change(fresh);  // It runs in any case, since it may also have something to note in memory.
+        if (old.status == FileContents::Status::unreadable || !keep_safe(name + ".damaged", old.bytes)) return false;
+        file = &(known[name].file = std::move(fresh));
+    } else {
+        change(*file);
+    }
 
-    // The change runs in any case, since it may also have something to note in memory.
-    SaveFile file = std::move(decoded).value_or(SaveFile{});
-    change(file);
-
-    const std::string bytes = file.encode();
-    if (old.status == FileContents::Status::unreadable || bytes.size() > Files::largest_file) return false;
-    if (damaged && !keep_safe(name + ".damaged", old.bytes)) return false;
+    std::string bytes = file->encode();
+    if (bytes.size() > Files::largest_file) {
+        known.erase(name);  // What is stored is decoded again.
+        return false;
+    }
     platform.files.replace(name, bytes);
+    known[name].text = std::move(bytes);
     return true;
+}
+
+SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored) {
+    if (stored.status == FileContents::Status::unreadable) return nullptr;
+    const auto kept = known.find(name);
+    if (kept != known.end() && kept->second.text == stored.bytes) return &kept->second.file;
+    std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
+    if (!file) return nullptr;
+    Known& fresh = known[name];
+    fresh = {stored.bytes, std::move(*file)};
+    return &fresh.file;
 }
 
 /// The damaged text must be on the disk before the file is replaced. That is rare enough to wait for.
