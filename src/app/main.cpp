@@ -1,8 +1,8 @@
 #include <chrono>
 #include <future>
 
-#include "app/frame_clock.hpp"
 #include "app/game_data.hpp"
+#include "app/picture_clock.hpp"
 #include "engine/content/content_folder.hpp"
 #include "platform/desktop/desktop_platform.hpp"
 #include "platform/desktop/fatal_error.hpp"
@@ -14,10 +14,8 @@ namespace {
 Game::Status run_once(const GameData& data, const Platform& platform) {
     Game game{platform, data.blueprint(),
               static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
-    for (FrameClock clock; game.status() == Game::Status::running; clock.wait_for_next_frame()) {
-        game.update();
-        game.draw();
-    }
+    for (PictureClock clock{platform.window}; game.status() == Game::Status::running;)
+        game.show_picture(clock.next_picture());
     return game.status();
 }
 

@@ -32,9 +32,9 @@ void PlayObject::draw_flat(Canvas& canvas, Image image, Vec2 at, SpriteStyle sty
     canvas.sprite(image, at, style);
 }
 
-void PlayObject::draw_soft(Canvas& canvas, const SpriteStyle& style) const {
+void PlayObject::draw_soft(Canvas& canvas, Vec2 at, const SpriteStyle& style) const {
     const auto soft = canvas.with({.alpha_test = 1, .depth_write = false});
-    draw_flat(canvas, style);
+    draw_flat(canvas, sprite(), at, style);
 }
 
 void PlayObject::draw_label_and_bar(Canvas& canvas, std::string_view label, double amount, float height) const {

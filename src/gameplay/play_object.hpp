@@ -33,7 +33,8 @@ protected:
     void draw_flat(Canvas& canvas, Image image, Vec2 at, SpriteStyle style) const;
     void draw_flat(Canvas& canvas, const SpriteStyle& style) const { draw_flat(canvas, sprite(), position(), style); }
     /// The object's own sprite with its soft edges kept: for light, smoke and whatever fades.
-    void draw_soft(Canvas& canvas, const SpriteStyle& style) const;
+    void draw_soft(Canvas& canvas, const SpriteStyle& style) const { draw_soft(canvas, position(), style); }
+    void draw_soft(Canvas& canvas, Vec2 at, const SpriteStyle& style) const;
 
     /// A word over a health bar, floating on the screen above the object.
     void draw_label_and_bar(Canvas& canvas, std::string_view label, double amount, float height) const;

@@ -33,6 +33,8 @@ std::vector<SceneId> all_levels() {
     return scenes;
 }
 
+std::string_view map_name(SceneId level) { return map_names[(level_kind(level).map - 1) % map_count]; }
+
 SceneId level_scene(const LevelKind& level) {
     if (level.survival_mode) return SceneId::survival_desert;
     return SceneId{static_cast<int>(series_of(level.game_mode).first) + level.map - 1};

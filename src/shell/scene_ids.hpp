@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/layout.hpp"
@@ -38,6 +39,8 @@ constexpr bool is_level(SceneId scene) { return scene >= SceneId::mission_facili
 std::vector<SceneId> all_levels();
 SceneId level_scene(const LevelKind& level);
 LevelKind level_kind(SceneId level);
+/// The map on which a level is set: "facility", "snow" and so on. Each mission's second variant shares its map.
+std::string_view map_name(SceneId level);
 Weather mission_weather(int mission);
 
 /// The enumerator's name, which is also the name of a level's file.

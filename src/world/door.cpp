@@ -37,11 +37,12 @@ void Door::step() {
         sounding = ++slid == 1 || (sounding && slid <= sounding_steps);
     }
     if (sounding && distance_to_nearest_player() < hearing_distance) sounds().play(Sound::snd_door);
+    shown_slide = slid;
 }
 
 void Door::draw(Canvas& canvas) const {
     for (const float side : {1.f, -1.f}) {
-        const Vec2 leaf = position() + along(direction, side * (leaf_width / 2 + slid));
+        const Vec2 leaf = position() + along(direction, side * (leaf_width / 2 + static_cast<float>(shown_slide)));
         draw_model(canvas, PropModel::mod_door, Image::txt_door, placed_at({leaf, 0}, direction));
     }
     const auto flat = canvas.with({.depth_write = false});  // The plates of a double door overlap.

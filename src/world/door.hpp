@@ -20,6 +20,7 @@ private:
     bool opening = false;
     bool sounding = false;
     int slid = 0;
+    Blended shown_slide{*this};
 };
 
 }  // namespace quorvash

@@ -194,3 +194,86 @@ TEST(Path, IsWalkedByDistanceAndStartsOver) {
 
 }  // namespace
 }  // namespace quorvash
+
+namespace quorvash {
+namespace {
+
+/// Moves, turns, grows and fills by the same amounts each step, and notes what each picture shows of it.
+struct Mover : Object {
+    struct Shown {
+        Vec2 place;
+        float angle, direction, scale;
+        double fill;
+    };
+
+    Blended fill{*this};
+    Vec2 stride{4, 0};
+    mutable std::vector<Shown> pictures;
+
+    void step() override {
+        move_by(stride);
+        set_angle(angle() + 20);
+        direction -= 20;
+        set_scale(scale().x + 0.5f);
+        fill = fill + 10;
+    }
+    void draw(Canvas&) const override { pictures.push_back({position(), angle(), direction, scale().x, fill}); }
+};
+
+TEST_F(SceneTest, APictureBetweenStepsBlendsWhatMovedAndShowsWhatJumpedOrCameWhereItIs) {
+    start();
+    Mover& mover = scene.create<Mover>({100, 100});
+    mover.set_angle(350);
+    run();
+    Mover* newcomer = nullptr;
+    witness("maker", {{"step", [&](Witness&) {
+                           if (newcomer) return;
+                           newcomer = &scene.create<Mover>();
+                           newcomer->move_to({30, 0});
+                       }}});
+    run();  // The mover is at (108, 100), turned to 30 and facing -40, of scale 2 and filled to 20.
+
+    runtime.draw(0.25);
+    const Mover::Shown& blended = mover.pictures.back();
+    EXPECT_THAT(blended.place, testing::Eq(Vec2{105, 100}));
+    EXPECT_NEAR(turn_between(blended.angle, 15), 0, 1e-4);  // The short way round from 10.
+    EXPECT_FLOAT_EQ(blended.direction, -25);
+    EXPECT_FLOAT_EQ(blended.scale, 1.625);
+    EXPECT_DOUBLE_EQ(blended.fill, 12.5);
+    EXPECT_EQ(mover.position(), (Vec2{108, 100}));  // Play never sees the blend.
+    EXPECT_DOUBLE_EQ(mover.fill, 20);
+
+    // The newcomer came in this step: it is shown where it was put.
+    EXPECT_EQ(newcomer->pictures.back().place, (Vec2{30, 0}));
+
+    mover.stride = {100, 0};
+    run();
+    runtime.draw(0.25);
+    EXPECT_EQ(mover.pictures.back().place, (Vec2{208, 100}));
+}
+
+TEST(StepPacer, PlaysTheStepsThatAreDueAndStandsThePictureBetweenTheLastTwo) {
+    struct Case {
+        int pictures_per_second;
+        std::vector<int> steps;
+        std::vector<float> blends;
+    };
+    for (const auto& [rate, steps, blends] :
+         {Case{30, {1, 1, 1, 1}, {1, 1, 1, 1}},
+          {60, {1, 1, 0, 1, 0}, {1, 0.5, 1, 0.5, 1}},
+          {144, {1, 1, 0, 0, 0, 1}, {1, 0.2083, 0.4167, 0.625, 0.8333, 0.0417}},
+          // Too slow a screen for the steps: the game falls behind, and never catches up in a burst.
+          {12, {1, 2, 2, 2}, {1, 0.5, 1, 0.5}}}) {
+        StepPacer pacer;
+        std::int64_t played = 0;
+        for (std::size_t picture = 0; picture < steps.size(); ++picture) {
+            const StepPacer::Picture due = pacer.picture_at(100 + static_cast<double>(picture) / rate, played);
+            EXPECT_EQ(due.steps, steps[picture]) << rate << " " << picture;
+            EXPECT_NEAR(due.blend, blends[picture], 0.001) << rate << " " << picture;
+            played += due.steps;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvash

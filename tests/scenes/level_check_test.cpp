@@ -22,17 +22,19 @@ void expect_found(std::string_view plan, std::string_view rest, SceneId scene, s
     }
 }
 
-TEST(LevelCheck, FindsWhatSpoilsAMission) {
-    constexpr std::string_view plan = R"(
+/// A mission with a corridor, a door, a zombie and a crate before its skull.
+constexpr std::string_view mission_plan = R"(
 ############
 #@.1=....#.#
 #...+..z.C$#
 #...=....#.#
 ############
 )";
-    const std::string_view alerts = "alerts = [{ cells = [7, 2, 7, 2], left = 160 }]";
+constexpr std::string_view mission_alerts = "alerts = [{ cells = [7, 2, 7, 2], left = 160 }]";
+
+TEST(LevelCheck, FindsWhatSpoilsAMission) {
     expect_found(
-        plan, alerts, SceneId::mission_facility,
+        mission_plan, mission_alerts, SceneId::mission_facility,
         {{"", ""},
          {"{ type = 'block', at = [4, 2], present_in = 7 }", "the enemy at (7, 2) cannot be walked to (in variant 7)"},
          {"{ type = 'crate', at = [1, 2] }", "player 2 does not start on open floor"},
@@ -43,6 +45,22 @@ TEST(LevelCheck, FindsWhatSpoilsAMission) {
           "starts in the alert rectangle of the zombie at (6, 1)"}});
     expect_found("\n#####\n#@1z#\n#..$C\n#####\n", "set_up = 'squares'", SceneId::mission_facility,
                  {{"", "walk out of the map"}});
+}
+
+TEST(LevelCheck, FindsPropsThatHideItemsOrCrowdWallsOrStandInTheWrongPlace) {
+    expect_found(
+        mission_plan, mission_alerts, SceneId::mission_facility,
+        {{"{ type = 'health_pack', at = [2, 3] }, { type = 'bush', at = [2.5, 3] }",
+          "'health_pack' at (2, 3) cannot be seen under 'bush' at (3, 3)"},
+         {"{ type = 'pickup_spawner', at = [6, 1] }, { type = 'tree', at = [6, 2.5] }",
+          "'pickup_spawner' at (6, 1) cannot be seen under 'tree' at (6, 3)"},
+         {"{ type = 'health_pack', at = [2, 3] }, { type = 'tree', at = [6, 3] }", ""},
+         {"{ type = 'couch', at = [8, 2] }", "'couch' at (8, 2) is pushed into 'crate' at (9, 2)"},
+         {"{ type = 'desk', at = [4.9375, 1] }", ""},
+         {"{ type = 'terminal', at = [[6, 1], [6.5, 1]] }", "'terminal' at (6, 1) is pushed into 'terminal'"},
+         {"{ type = 'car', at = [5, 3], angle = 90 }", "'car' at (5, 3) is pushed into 'hoz_wall'"},
+         {"{ type = 'beach_towel', at = [6, 3] }", "'beach_towel' at (6, 3) does not belong in the facility"}});
+    expect_found(mission_plan, mission_alerts, SceneId::mission_beach, {{"{ type = 'beach_towel', at = [6, 3] }", ""}});
 }
 
 TEST(LevelCheck, FindsWhatSpoilsAModeMap) {

@@ -46,23 +46,30 @@ private:
     std::vector<Ratio> ratios;
 };
 
-double unevenness(const Timings& frames) { return frames.percentile(99) / frames.median(); }
+double unevenness(const Timings& times) { return times.percentile(99) / times.median(); }
 
-void describe(const char* fight, const Comparison& times) {
+void describe(const char* fight, const FightTimes& times) {
     fmt::print(
-        "  {}: {} frames, the longest {:.1f} ms; the 99th percentile is {:.2f} medians, and the floor's {:.2f}\n",
-        fight, times.figure.count(), times.figure.longest(), unevenness(times.figure), unevenness(times.floor));
+        "  {}: {} pictures, {} with no step; the longest {:.1f} ms; the 99th percentile is {:.2f} medians, and "
+        "the floor's {:.2f}\n",
+        fight, times.pictures.count(), times.in_between.count(), times.pictures.longest(), unevenness(times.pictures),
+        unevenness(times.floor));
 }
 
 void measure_fights(Rig& rig, Report& report) {
-    const Comparison night = rig.time_fight(Weather::night, /*coop=*/false);
+    const FightTimes night = rig.time_fight(Weather::night, /*coop=*/false);
     describe("night", night);
-    report.add("frame_fight", night, 4);
-    const Comparison fog = rig.time_fight(Weather::fog, /*coop=*/true);
+    report.add("frame_fight", night.seconds.median(), night.floor.median(), "ms", 4);
+    report.add("in_between", night.in_between.median(), night.floor.median(), "ms", 3.5);
+    const FightTimes fog = rig.time_fight(Weather::fog, /*coop=*/true);
     describe("fog", fog);
-    report.add("frame_fog_coop", fog, 6);
-    const Timings worse = std::ranges::max(night.figure, fog.figure, {}, unevenness);
+    report.add("frame_fog_coop", fog.seconds.median(), fog.floor.median(), "ms", 6);
+    const Timings& worse = std::ranges::max(night.pictures, fog.pictures, {}, unevenness);
     report.add("frame_worst", worse.percentile(99), worse.median(), "ms", 2);
+
+    const Timings gaps = rig.pace_fight(Weather::night);
+    fmt::print("  pacing: {} pictures a second; the longest gap {:.1f} ms\n", 1000 / gaps.median(), gaps.longest());
+    report.add("pacing", gaps.percentile(99), gaps.median(), "ms", 1.5);
 }
 
 /// The largest level is taken to be the one that is slowest to enter.
@@ -105,11 +112,11 @@ void fight_and_wait() {
 void measure_with_slow_disk() {
     check_disk_is_slow();
     Rig rig;
-    const Comparison night = rig.time_fight(Weather::night, /*coop=*/false);
+    const FightTimes night = rig.time_fight(Weather::night, /*coop=*/false);
     describe("night on the slow disk", night);
-    const Comparison fog = rig.time_fight(Weather::fog, /*coop=*/true);
+    const FightTimes fog = rig.time_fight(Weather::fog, /*coop=*/true);
     describe("fog on the slow disk", fog);
-    const Timings worse = std::ranges::max(night.figure, fog.figure, {}, unevenness);
+    const Timings& worse = std::ranges::max(night.pictures, fog.pictures, {}, unevenness);
     print_figures(
         {.worst_percentile = worse.percentile(99), .worst_median = worse.median(), .entry = slowest_entry(rig)});
 }

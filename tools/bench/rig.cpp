@@ -1,8 +1,10 @@
 #include "bench/rig.hpp"
 
+#include <numeric>
+
 #include <epoxy/gl.h>
 
-#include "app/frame_clock.hpp"
+#include "app/picture_clock.hpp"
 #include "autoplay/bot/autopilot.hpp"
 #include "gameplay/hud/hud.hpp"
 #include "gameplay/items/powerups.hpp"
@@ -16,10 +18,9 @@ constexpr int kills_before_bomb = 350;
 constexpr int most_idle_frames = 120 * frames_per_second;
 constexpr int partners_pad = 0;
 
-/// The fight and its floor take turns of this many frames, so that both meet the same load on a busy machine.
-constexpr int frames_per_turn = 30;
-/// Enough for a 99th percentile. A lucky bomb ends a wave sooner, and then the level is played again.
-constexpr int fewest_frames = 1000;
+/// Enough for a 99th percentile. A lucky bomb ends a wave sooner, and then the level is played again. The fight and
+/// its floor take turns of a second, so that both meet the same load on a busy machine.
+constexpr int fewest_pictures = 2000;
 constexpr int menu_frames = 10;
 constexpr int entries = 3;
 
@@ -33,17 +34,55 @@ Rig::Rig() {
     driver.platform.input.plug_pad(partners_pad);
 
     driver.launch_at(SceneId::intro_scene);
-    for (FrameClock clock; !desktop.warmed_up(); clock.wait_for_next_frame()) play_frame();
+    for (PictureClock clock{devices.window}; !desktop.warmed_up(); clock.next_picture()) play_frame();
     show_menu(SceneId::title);
 }
 
-Comparison Rig::time_fight(Weather weather, bool coop) {
-    Comparison times;
-    while (times.figure.count() < fewest_frames) {
+FightTimes Rig::time_fight(Weather weather, bool coop) {
+    FightTimes times;
+    std::vector<double> second;
+    const auto step_with_pictures = [&] {
+        for (const std::int64_t steps = driver.game().steps_played(); driver.game().steps_played() == steps;) {
+            const std::int64_t before = driver.game().steps_played();
+            const double spent = times.pictures.time([&] {
+                driver.present();
+                glFinish();
+            });
+            if (driver.game().steps_played() == before) times.in_between.add(spent);
+            second.push_back(spent);
+            if (std::ssize(second) < pictures_per_second) continue;
+            times.seconds.add(std::accumulate(second.begin(), second.end(), 0.0) / pictures_per_second);
+            second.clear();
+            for (int picture = 0; picture < pictures_per_second; ++picture) times.floor.time([&] { draw_lit_quad(); });
+        }
+    };
+    driver.platform.clock.rate = pictures_per_second;
+    while (times.pictures.count() < fewest_pictures) {
         start_fight(weather, coop);
-        time_last_wave(times);
+        play_last_wave(step_with_pictures);
     }
     return times;
+}
+
+Timings Rig::pace_fight(Weather weather) {
+    Timings gaps;
+    PictureClock clock{devices.window};
+    std::optional<std::chrono::steady_clock::time_point> last_shown;
+    const auto step_with_pictures = [&] {
+        for (const std::int64_t steps = driver.game().steps_played(); driver.game().steps_played() == steps;) {
+            driver.game().show_picture(clock.next_picture());
+            glFinish();
+            const auto shown = std::chrono::steady_clock::now();
+            if (last_shown) gaps.add(std::chrono::duration<double, std::milli>{shown - *last_shown}.count());
+            last_shown = shown;
+        }
+    };
+    while (gaps.count() < fewest_pictures) {
+        start_fight(weather, /*coop=*/false);
+        last_shown.reset();
+        play_last_wave(step_with_pictures);
+    }
+    return gaps;
 }
 
 void Rig::start_fight(Weather weather, bool coop) {
@@ -57,7 +96,7 @@ void Rig::start_fight(Weather weather, bool coop) {
     driver.run(menu_frames).click("Start");
 }
 
-void Rig::time_last_wave(Comparison& times) {
+void Rig::play_last_wave(const std::function<void()>& step_with_pictures) {
     Autopilot pilot{driver, Autopilot::Aid::topped_up};
     const Level& level = driver.state().level;
     const auto play = [&](const std::function<void()>& run_game) {
@@ -68,15 +107,13 @@ void Rig::time_last_wave(Comparison& times) {
     // The earlier waves are drawn now and then, so that the renderer has met what it would have met by now.
     for (int frame = 0; level.score < kills_before_last_wave || !level.wave_started; ++frame) {
         play([&] { driver.run(); });
-        if (frame % frames_per_turn == 0) driver.draw();
+        if (frame % frames_per_second == 0) driver.draw();
     }
 
     for (bool bombed = false; !level.over();) {
         if (level.score >= kills_before_bomb && !std::exchange(bombed, true))
             driver.scene().create<PowerupBomb>(level.players[0]->position());
-        play([&] { times.figure.time([&] { play_frame(); }); });
-        if (times.figure.count() % frames_per_turn != 0) continue;
-        for (int frame = 0; frame < frames_per_turn; ++frame) times.floor.time([&] { draw_lit_quad(); });
+        play(step_with_pictures);
     }
     if (!level.mission_complete || !driver.scene().any<ParTurret>())
         throw std::runtime_error{"the fight was not won with turrets"};

@@ -10,12 +10,16 @@ namespace quorvash {
 /// How long one piece of work took, each time it was done. All in milliseconds.
 class Timings {
 public:
+    /// Returns the time that it took.
     template <class Work>
-    void time(Work work) {
+    double time(Work work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        samples.push_back(std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count());
+        add(std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count());
+        return samples.back();
     }
+
+    void add(double milliseconds) { samples.push_back(milliseconds); }
 
     int count() const { return static_cast<int>(samples.size()); }
     double median() const { return percentile(50); }

@@ -64,8 +64,16 @@ Driver& Driver::head_for(SceneId scene) {
 
 Driver& Driver::run(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        game().update();
-        if (game().status() == Game::Status::restart) launch();
+        if (!presenting) {
+            game().update();
+            if (game().status() == Game::Status::restart) launch();
+            continue;
+        }
+        // A restart is a step too: the new game's first comes with its first picture.
+        const Game* stepping = &game();
+        const std::int64_t steps = game().steps_played();
+        while (&game() == stepping && game().steps_played() == steps && game().status() == Game::Status::running)
+            present();
     }
     return *this;
 }
@@ -75,8 +83,16 @@ bool Driver::run_until(const std::function<bool()>& happened, int most_frames) {
     return happened();
 }
 
-Driver& Driver::draw() {
-    game().draw();
+Driver& Driver::draw(float blend) {
+    game().draw(blend);
+    return *this;
+}
+
+Driver& Driver::present(int pictures) {
+    for (int picture = 0; picture < pictures; ++picture) {
+        game().show_picture(platform.clock.next_picture());
+        if (game().status() == Game::Status::restart) launch();
+    }
     return *this;
 }
 

@@ -28,6 +28,8 @@ public:
     std::map<SceneId, Layout> stand_ins;
     /// The layout variant of every mission, in place of the one drawn.
     std::optional<int> variant;
+    /// Every step then comes with the pictures that a screen at the platform clock's rate shows around it.
+    bool presenting = false;
 
     /// Starts the game, or starts it again with the files as they are.
     Driver& launch();
@@ -42,11 +44,14 @@ public:
     State& state() { return game().state; }
     Scene& scene() { return game().scene(); }
 
-    /// Follows a restart, as the real program does.
+    /// Plays steps, and follows a restart, as the real program does.
     Driver& run(int frames = 1);
     /// False when it has not happened within the frames.
     [[nodiscard]] bool run_until(const std::function<bool()>& happened, int most_frames);
-    Driver& draw();
+    /// A picture `blend` of the way from the step before the last to the last.
+    Driver& draw(float blend = 1);
+    /// Shows pictures at the rate of the platform's clock, each after the steps that are due by then.
+    Driver& present(int pictures = 1);
 
     // These take effect with the next frame.
     Driver& hold(Key key, bool down = true);

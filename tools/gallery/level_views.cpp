@@ -30,7 +30,7 @@ constexpr auto views = [] {
         {onslaught_snow, {28.5, 26.5}, 7},
         {defence_snow, {29.5, 42.5}, 6.5},
         // The jungle: leaves and water.
-        {mission_jungle, {11, 27}, 6},
+        {mission_jungle, {10.5, 28}, 6},
         {mission_jungle_2, {22, 21}, 6},
         {onslaught_jungle, {6.5, 37}, 6},
         {defence_jungle, {22.5, 30.5}, 6},

@@ -70,7 +70,8 @@ void Monkey::play(int frames) {
         check_saves();
 
         if (driver.game().status() == Game::Status::ended) driver.launch();
-        if (frame % frames_between_pictures == 0) driver.draw();
+        // Anywhere between two steps, as a fast screen would show it.
+        if (frame % frames_between_pictures == 0) driver.draw(random.real(1));
         seen.insert(driver.scene().id());
     }
 }

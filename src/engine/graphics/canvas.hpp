@@ -81,7 +81,18 @@ public:
     };
 
     Canvas(Renderer& renderer, const Content& content, std::uint64_t seed)
-        : renderer{renderer}, content{content}, flicker{seed} {}
+        : renderer{renderer}, content{content}, flicker{seed}, step_flicker{seed} {}
+
+    // Every picture of a step draws the same random numbers, so that flicker keeps the steps' pace at any picture
+    // rate. The next step's pictures go on from where the first of this step's left the stream.
+    void begin_picture() { flicker = step_flicker; }
+    void end_picture() {
+        if (!next_step_flicker) next_step_flicker = flicker;
+    }
+    void next_step() {
+        if (next_step_flicker) step_flicker = *next_step_flicker;
+        next_step_flicker.reset();
+    }
 
     void begin_pass(int view, const Rect& port, Vec2 size);
 
@@ -104,6 +115,8 @@ private:
     Renderer& renderer;
     const Content& content;
     Random flicker;
+    Random step_flicker;
+    std::optional<Random> next_step_flicker;
     State state;
     int current_view = 0;
     Rect current_port;

@@ -16,8 +16,11 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
 
-    /// What has happened since the last call. Called once a frame; the result lasts until the next call.
+    /// What has happened since the last call. Called once a step; the result lasts until the next call.
     virtual const InputSnapshot& poll() = 0;
+    /// For drawing between steps: what `poll` would give now, without using any of it up. The result lasts until the
+    /// next call of either.
+    virtual const InputSnapshot& latest() = 0;
     /// How far, from 0 to 1, an analogue button of this pad must go to count as held.
     virtual void set_button_threshold(int pad_slot, float threshold) = 0;
 };

@@ -8,6 +8,12 @@ namespace quorvash {
 
 enum class QuestionId : int {};
 
+/// How pictures reach the screen.
+struct ScreenTiming {
+    double refresh_rate = 0;        ///< New pictures a second; 0 where the system does not say.
+    bool waits_for_screen = false;  ///< Showing a picture waits for the screen to take it.
+};
+
 /// The system's own pointer is never shown over it: the game draws one.
 class Window {
 public:
@@ -21,6 +27,9 @@ public:
     virtual void set_fullscreen(bool fullscreen) = 0;
 
     virtual void move_pointer(Vec2 pixel) = 0;
+
+    /// What the window system says of its screen.
+    virtual ScreenTiming timing() const { return {}; }
 
     /// Neither waits. The answer to a yes-or-no question arrives with a later frame's input.
     virtual void show_message(const std::string& text) = 0;

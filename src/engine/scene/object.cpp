@@ -45,6 +45,40 @@ void Object::set_shape(const Shape& shape) {
     place_shape();
 }
 
+Blended::Blended(Object& owner, double value) : now{value}, at_step_start{value} { owner.blended.push_back(this); }
+
+void Object::take_pose(const Pose& pose) {
+    place = pose.place;
+    turn = pose.turn;
+    stretch = pose.stretch;
+    direction = pose.direction;
+}
+
+void Object::begin_step_blending() {
+    step_start = pose();
+    placed_this_step = false;
+    for (Blended* number : blended) number->at_step_start = number->now;
+}
+
+void Object::show_between_steps(float blend) {
+    // Further than anything walks or flies in a step: it has been put there.
+    constexpr float farthest_step = 64;
+    stepped = pose();
+    for (Blended* number : blended) number->stepped = number->now;
+    if (placed_this_step) return;
+
+    for (Blended* number : blended) number->now = std::lerp(number->at_step_start, number->now, double{blend});
+    if (glm::distance(step_start.place, place) > farthest_step) return;
+    const auto turned = [blend](float from, float to) { return from + turn_between(from, to) * blend; };
+    take_pose({glm::mix(step_start.place, place, blend), turned(step_start.turn, turn),
+               glm::mix(step_start.stretch, stretch, blend), turned(step_start.direction, direction)});
+}
+
+void Object::show_as_stepped() {
+    take_pose(stepped);
+    for (Blended* number : blended) number->now = number->stepped;
+}
+
 void Object::place_shape() {
     const Rect before = bounds();
     placed_shape = own_shape.placed(place, turn, stretch);

@@ -6,6 +6,7 @@
 
 #include "engine/content/ids.hpp"
 #include "engine/core/shape.hpp"
+#include "engine/scene/blended.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/timer.hpp"
 
@@ -99,6 +100,15 @@ public:
 private:
     friend class Scene;
     friend class Timer;
+    friend class Blended;
+
+    /// What a picture between two steps blends: where the object stood, how it was turned and how large it was.
+    struct Pose {
+        Vec2 place{};
+        float turn = 0;
+        Vec2 stretch{1};
+        float direction = 0;
+    };
 
     Scene* home = nullptr;
     std::uint64_t serial = 0;
@@ -106,6 +116,7 @@ private:
     bool created = false;
     const std::vector<ObjectList*>* lists = nullptr;
     std::vector<Timer*> timers;
+    std::vector<Blended*> blended;
 
     Vec2 place{};
     Vec2 previous_place{};
@@ -114,11 +125,22 @@ private:
     Shape own_shape;
     Shape placed_shape;
 
+    Pose step_start;
+    Pose stepped;
+    bool placed_this_step = true;
+
     std::optional<Image> image;
     int frame_count = 1;
     double frame_position = 0;
 
     void place_shape();
+    Pose pose() const { return {place, turn, stretch, direction}; }
+    void take_pose(const Pose& pose);
+    void begin_step_blending();
+    /// For a picture: between the pose and the blended numbers at the start of this step (0) and the present ones (1).
+    /// Whatever has been created or put down somewhere new this step stands where it is. The collision shape stays.
+    void show_between_steps(float blend);
+    void show_as_stepped();
     void animate();
     void run_timers();
     void move();

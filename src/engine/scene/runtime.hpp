@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/step_pacer.hpp"
 
 namespace quorvash {
 
@@ -28,10 +29,13 @@ public:
 
     /// Enters the first scene. A persistent object created before this is the oldest, and gets every event first.
     void start(SceneId first);
-    /// Polls the input and plays one frame.
+    /// Polls the input and plays one step.
     void update();
-    /// Shows the scene. One that has not had a frame yet leaves the last picture up.
-    void draw();
+    /// Shows the scene `blend` of the way from the step before the last to the last. One that has not had a step yet
+    /// leaves the last picture up.
+    void draw(float blend = 1);
+    /// Plays the steps that are due by the time a picture is shown, in seconds from any moment, and then draws it.
+    void show_picture(double seconds);
 
     // Each takes effect when the handler that asks for it has finished.
     void go_to(SceneId scene);
@@ -43,7 +47,14 @@ public:
     Status status() const { return condition; }
     Scene& scene() { return stage; }
     Random& random() { return dice; }
+    /// While a picture is drawn, the newest input, which nothing may use up.
     const InputSnapshot& snapshot() const { return *frame_input; }
+    /// Where the picture being drawn stands between the last two steps: 1 but while drawing.
+    float picture_blend() const { return drawn_blend; }
+    /// How long, in steps, after the last step was played the picture being drawn is shown: how far input newer than
+    /// that step may carry on what it does. 0 but while drawing.
+    float picture_lead() const { return drawn_lead; }
+    std::int64_t steps_played() const { return steps; }
     const Platform& platform() const { return devices; }
     const Content& content() const { return blueprint.content; }
     const TypeRegistry& types() const { return blueprint.types; }
@@ -58,6 +69,13 @@ private:
     Status condition = Status::running;
     SceneId next_scene{};
     bool scene_has_run = false;
+    std::int64_t steps = 0;
+    StepPacer pacer;
+    float drawn_blend = 1;
+    float drawn_lead = 0;
+    float blend_when_stepped = 1;
+
+    void draw(float blend, float lead);
 
     void leave(Status status);
     void change_scene_if_asked();

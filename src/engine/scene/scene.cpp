@@ -107,6 +107,7 @@ void Scene::run_frame(const InputSnapshot& input) {
     for (const Answer& answer : input.answers) send([&](Object& object) { object.on_answer(answer); });
     send([](Object& object) {
         object.previous_place = object.place;
+        object.begin_step_blending();
         object.animate();
     });
     send(&Object::begin_step);
@@ -125,13 +126,25 @@ void Scene::run_frame(const InputSnapshot& input) {
     drop_destroyed();
 }
 
-void Scene::draw(Canvas& canvas, Pixels window) const {
-    std::vector<const Object*> shown;
+void Scene::draw(Canvas& canvas, Pixels window, float blend) {
+    std::vector<Object*> shown;
     for (const auto& object : objects) {
         if (object->alive() && object->visible) shown.push_back(object.get());
     }
     std::ranges::stable_sort(shown, std::greater{}, &Object::depth);
 
+    // Every object is drawn as it stands at the picture's instant, and then put back.
+    const bool between_steps = blend < 1;
+    if (between_steps) {
+        for (Object* object : shown) object->show_between_steps(blend);
+    }
+    draw_views(canvas, window, shown);
+    if (between_steps) {
+        for (Object* object : shown) object->show_as_stepped();
+    }
+}
+
+void Scene::draw_views(Canvas& canvas, Pixels window, std::span<Object* const> shown) const {
     for (int view = 0; view < views.count; ++view) {
         canvas.begin_pass(view, views.port(view, window), views.size);
         for (const Object* object : shown) object->draw(canvas);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -159,7 +160,9 @@ private:
     void send(Event event);
     void begin(SceneId id, const Layout& layout, bool game_start);
     void run_frame(const InputSnapshot& input);
-    void draw(Canvas& canvas, Pixels window) const;
+    /// `blend` is where the picture stands between the last two steps, from 0 to 1.
+    void draw(Canvas& canvas, Pixels window, float blend);
+    void draw_views(Canvas& canvas, Pixels window, std::span<Object* const> shown) const;
     void end();
     void drop_destroyed();
 };

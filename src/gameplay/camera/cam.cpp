@@ -88,7 +88,7 @@ bool Cam::rotating(int view) const {
     return view == 1 || input().pad_connected(devices.gp_1);
 }
 
-float Cam::heading(int view) const { return rotating(view) ? player(view)->direction_aim : north; }
+float Cam::heading(int view) const { return rotating(view) ? player(view)->drawn_aim() : north; }
 
 void Cam::start_one_shot_kills(int frames) {
     state().level.one_shot = true;

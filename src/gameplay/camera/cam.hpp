@@ -15,7 +15,7 @@ public:
 
     /// A pad's player walks relative to his aim, so his view turns with it.
     bool rotating(int view = 0) const;
-    /// The direction on the map that is up in a view.
+    /// The direction on the map that is up in a view, as it is drawn.
     float heading(int view) const;
 
     void start_one_shot_kills(int frames);

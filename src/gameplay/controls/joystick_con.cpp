@@ -24,10 +24,10 @@ bool walk(Player& player, Vec2 stick) {
     return true;
 }
 
-bool turn(Player& player, float stick) {
-    if (std::abs(stick) <= turning_dead_zone) return false;
-    player.direction_aim += (player.turning.invert ? 1 : -1) * player.turning.turn_speed * stick;
-    return true;
+bool turn(Player& player, int slot) {
+    const double turned = stick_turn(player, slot);
+    player.direction_aim += turned;
+    return turned != 0;
 }
 
 bool cycle_weapons(Player& player, int slot) {
@@ -43,12 +43,18 @@ bool cycle_weapons(Player& player, int slot) {
 
 }  // namespace
 
+double stick_turn(const Player& player, int slot) {
+    const float stick = player.input().pad_axis_value(slot, axis_rh);
+    if (std::abs(stick) <= turning_dead_zone) return 0;
+    return (player.turning.invert ? 1 : -1) * player.turning.turn_speed * stick;
+}
+
 void joystick_con(Player& player, int slot) {
     const Input& input = player.input();
     Devices& devices = player.state().devices;
 
     bool used = walk(player, input.left_stick(slot));
-    if (turn(player, input.pad_axis_value(slot, axis_rh))) devices.latest_gp = slot;
+    if (turn(player, slot)) devices.latest_gp = slot;
     if (player.arsenal.can_fire() && input.pad_button_held(slot, {trigger_l, trigger_r})) {
         player.arsenal.player_shoot();
         used = true;

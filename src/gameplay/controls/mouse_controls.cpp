@@ -29,14 +29,18 @@ void choose_weapon(Arsenal& arsenal, const Input& input) {
 
 }  // namespace
 
+std::optional<float> mouse_aim(const Player& player) {
+    const Devices& devices = player.state().devices;
+    const bool mouse_in_use = devices.input_mode == InputMode::mouse || devices.input_mode == InputMode::keys;
+    if (!mouse_in_use && !(player.state().play.coop && devices.gp_1 < 0)) return std::nullopt;
+    return heading_of(player.input().pointer_position() - player.scene().views.size / 2.f);
+}
+
 void mouse_controls(Player& player) {
     const Input& input = player.input();
     Devices& devices = player.state().devices;
 
-    const bool mouse_in_use = devices.input_mode == InputMode::mouse || devices.input_mode == InputMode::keys;
-    if (mouse_in_use || (player.state().play.coop && devices.gp_1 < 0)) {
-        player.direction_aim = heading_of(input.pointer_position() - player.scene().views.size / 2.f);
-    }
+    if (const auto aim = mouse_aim(player)) player.direction_aim = *aim;
 
     if (const Vec2 way = walking_keys(input); way != Vec2{}) {
         devices.input_mode = InputMode::mouse;

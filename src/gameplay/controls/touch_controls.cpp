@@ -52,6 +52,19 @@ void TouchControls::read(Player& player) {
     }
 }
 
+std::optional<float> TouchControls::finger_aim(const Player& player) const {
+    const Input& input = player.input();
+    if (player.state().devices.input_mode != InputMode::touch || player.state().play.coop) return std::nullopt;
+    if (!aiming.touched || fire) return std::nullopt;
+    for (const int pointer : {0, 1}) {
+        if (player.hud().touch_buttons.holds(pointer) || !input.pointer(pointer).left.held) continue;
+        const Vec2 push = input.pointer_position(pointer) - aiming.centre;
+        if (input.pointer_position(pointer).x > player.scene().views.size.x / 2 && push != Vec2{})
+            return assisted(player, heading_of(push));
+    }
+    return std::nullopt;
+}
+
 void TouchControls::return_to_corners(Vec2 view_size) {
     walking = {.centre = {corner_inset, view_size.y - corner_inset}};
     aiming = {.centre = view_size - corner_inset};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.hpp"
 
 namespace quorvash {
@@ -24,6 +26,9 @@ public:
 
     /// Where the sticks are while they do not float.
     void return_to_corners(Vec2 view_size);
+
+    /// Where the finger on the aiming stick points now, for drawing. None while it fires, as the aim then swings.
+    std::optional<float> finger_aim(const Player& player) const;
 
 private:
     bool control_start = false;

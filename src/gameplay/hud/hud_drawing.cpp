@@ -74,7 +74,7 @@ public:
             write(label, {left, margin.y + health_y}, Align::left);
             draw_bar_outlined(canvas,
                               Rect::at({left + label_width + (coop ? 4 : 3), margin.y + health_bar_y}, bar_size),
-                              player.health(), health_colours);
+                              player.shown_health(), health_colours);
         }
 
         std::string score = hud.localised(str_kills) + std::to_string(level.score);

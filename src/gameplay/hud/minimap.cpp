@@ -34,7 +34,7 @@ void draw_minimap(Canvas& canvas, const Hud& hud) {
     };
 
     canvas.sprite(Image::spr_mini_map, centre,
-                  {.scale = 0.4f, .angle = hud.cam().rotating() ? -player.direction_aim : 0});
+                  {.scale = 0.4f, .angle = hud.cam().rotating() ? -player.drawn_aim() : 0});
     for (const ParEnemy& enemy : scene.all<ParEnemy>()) draw_object_mini(enemy, Image::spr_mini_enemy);
     for (const GunPickup& gun : scene.all<GunPickup>()) draw_object_mini(gun, kind_of(gun.weapon).blip, 0.2);
     for (const ParPowerup& skull : scene.all<ParPowerup>()) {

@@ -147,6 +147,19 @@ void Player::read_input() {
     for (const int slot : slots) joystick_con(*this, slot);
 }
 
+float Player::drawn_aim() const {
+    if (paused() || knocked_down) return direction_aim;
+    float aim = direction_aim;
+    const std::vector<int> slots = pads();
+    if (number == 0) {
+        if (const auto finger = touch_controls.finger_aim(*this)) aim = *finger;
+        if (const auto pointer = mouse_aim(*this); pointer && (!state().play.coop || slots.empty())) aim = *pointer;
+    }
+    // A pad turns the aim at a rate: the picture carries on the newest push's turn from the last step to its own time.
+    for (const int slot : slots) aim += static_cast<float>(stick_turn(*this, slot) * game().picture_lead());
+    return aim;
+}
+
 void Player::move() {
     if (webbed > 0) velocity *= webbed_pace;
     move_by(velocity);
@@ -187,6 +200,7 @@ void Player::slide_along_solids() {
 }
 
 void Player::end_step() {
+    health_shown = health();
     Level& level = state().level;
     const auto out_of_health = [](const Player& each) { return each.health() <= 0; };
     if (paused() || number != 0 || !std::ranges::all_of(scene().all<Player>(), out_of_health)) return;
@@ -206,21 +220,21 @@ void Player::draw(Canvas& canvas) const {
     // only his depth keeps the lower layers from veiling him.
     const bool fog = state().play.weather == Weather::fog;
     const auto edged = canvas.with({.alpha_test = fog ? 128 : 1, .depth_write = fog});
-    draw_flat(canvas, body, position(), {.frame = frame(), .height = height, .angle = direction_aim});
-    if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), health(), 16);
+    const float aim = drawn_aim();
+    draw_flat(canvas, body, position(), {.frame = frame(), .height = height, .angle = aim});
+    if (knocked_down) return draw_label_and_bar(canvas, localised({"Revive", "Reanima"}), shown_health(), 16);
 
     if (webbed > 0)
-        draw_flat(canvas, Image::spr_web, position(),
-                  {.height = height + 0.8f, .scale = {0.7, 1}, .angle = direction_aim});
-    draw_gun_flash(canvas);
+        draw_flat(canvas, Image::spr_web, position(), {.height = height + 0.8f, .scale = {0.7, 1}, .angle = aim});
+    draw_gun_flash(canvas, aim);
 }
 
-void Player::draw_gun_flash(Canvas& canvas) const {
+void Player::draw_gun_flash(Canvas& canvas, float aim) const {
     // Its glow would light up the fog in a square.
     const auto trimmed = canvas.with({.alpha_test = state().play.weather == Weather::fog ? 80 : 1});
     const auto flash = [&](int picture, float bearing, float distance) {
-        draw_flat(canvas, Image::spr_gun_flash, position() + along(direction_aim + bearing, distance),
-                  {.frame = picture, .height = 27, .angle = direction_aim});
+        draw_flat(canvas, Image::spr_gun_flash, position() + along(aim + bearing, distance),
+                  {.frame = picture, .height = 27, .angle = aim});
     };
     if (arsenal.gun_flash == GunFlash::single) flash(0, -14.04, 30);
     if (arsenal.gun_flash == GunFlash::twin) {

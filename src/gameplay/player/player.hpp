@@ -21,11 +21,17 @@ public:
     /// 0 for player 1, 1 for player 2. It is also the index of his view.
     int index() const { return number; }
     double& health() const { return state().level.health[number]; }
+    /// As the bars show it, which fill evenly between steps.
+    double shown_health() const { return health_shown; }
     /// In co-op: out of the fight until his partner revives him.
     bool down() const { return knocked_down; }
     bool bleeding() const { return red_tint; }
     /// The connected pads that steer him, in the order in which they are read.
     std::vector<int> pads() const;
+
+    /// Where he aims in the picture being drawn: the newest pointer's, stick's or finger's way, so that pictures
+    /// between steps add nothing to the time that aiming takes to show. In play his aim changes only in his step.
+    float drawn_aim() const;
 
     /// Sets this frame's movement. Left alone, he coasts to a stop.
     void walk(float heading, float length = walking_speed);
@@ -58,6 +64,7 @@ private:
     bool red_tint = false;
     int webbed = 0;
     PlayClock clock;
+    Blended health_shown{*this, Level::full_health};
 
     Timer mother_zombie{*this, &Player::on_mother_zombie_due, Timer::Clock::play};
     Timer music{*this, &Player::on_music_due};
@@ -76,7 +83,7 @@ private:
     void move();
     void slide_along_solids();
     void recover();
-    void draw_gun_flash(Canvas& canvas) const;
+    void draw_gun_flash(Canvas& canvas, float aim) const;
 };
 
 }  // namespace quorvash

@@ -32,12 +32,15 @@ void Blade::end_step() {
     if (!paused()) spin = random().heading();
 }
 
+/// It is drawn in front of the gun as the gun is drawn, which may be turned further than it was in the step.
 void Blade::draw(Canvas& canvas) const {
-    draw_soft(canvas,
+    draw_soft(canvas, in_front_of_holder(holder.drawn_aim()),
               {.height = height, .angle = spin, .colour = canvas.view() == holder.index() ? white : get_shade()});
 }
 
-void Blade::follow_holder() { move_to(holder.position() + along(holder.direction_aim + held_aside, reach)); }
+void Blade::follow_holder() { move_to(in_front_of_holder(holder.direction_aim)); }
+
+Vec2 Blade::in_front_of_holder(float aim) const { return holder.position() + along(aim + held_aside, reach); }
 
 void Blade::hit_scenery() {
     for (Crate& crate : scene().touching<Crate>(*this)) crate.wear();

@@ -20,6 +20,7 @@ private:
     int quiet_cuts_left = 0;
 
     void follow_holder();
+    Vec2 in_front_of_holder(float aim) const;
     void hit_scenery() override;
     void hit(ParEnemy& enemy) override;
 };

@@ -57,10 +57,20 @@ void release_everything(InputSnapshot& input) {
 }  // namespace
 
 const InputSnapshot& SdlInput::poll() {
-    snapshot.forget_changes();
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    if (boxes.showing()) return give_to_box();
-    box_was_up = false;
+    if (boxes.showing()) {
+        given = give_to_box();
+    } else {
+        box_was_up = false;
+        given = snapshot;
+    }
+    snapshot.forget_changes();
+    return given;
+}
+
+const InputSnapshot& SdlInput::latest() {
+    if (boxes.showing()) return given;
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     return snapshot;
 }
 

@@ -12,6 +12,7 @@ public:
     explicit SdlInput(MessageBoxes& boxes) : boxes{boxes} {}
 
     const InputSnapshot& poll() override;
+    const InputSnapshot& latest() override;
     void set_button_threshold(int pad_slot, float threshold) override {
         pads.set_button_threshold(pad_slot, threshold);
     }
@@ -19,7 +20,8 @@ public:
 private:
     SdlSubsystem sdl{SDL_INIT_EVENTS};
     MessageBoxes& boxes;
-    InputSnapshot snapshot;
+    InputSnapshot snapshot;  ///< Gathers the events until the next step.
+    InputSnapshot given;     ///< What the step has.
     InputSnapshot behind_box;
     bool box_was_up = false;
     Pads pads{snapshot.pads};

@@ -41,12 +41,6 @@ void set_icon(SDL_Window* window, Picture& icon) {
     SDL_FreeSurface(surface);
 }
 
-/// Waiting for the screen prevents tearing, but one that is hardly faster than the game would hold the game back.
-bool can_wait_for_screen() {
-    SDL_DisplayMode mode{};
-    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 1.5 * frames_per_second;
-}
-
 }  // namespace
 
 SdlWindow::SdlWindow(Picture icon, MessageBoxes& boxes) : boxes{boxes}, video{start_video()} {
@@ -68,7 +62,8 @@ SdlWindow::SdlWindow(Picture icon, MessageBoxes& boxes) : boxes{boxes}, video{st
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) fail("The game needs OpenGL 3.3, which this computer's graphics driver does not offer.");
 
-    SDL_GL_SetSwapInterval(can_wait_for_screen());
+    // Waiting for the screen paces the pictures without tearing. Where the driver cannot, the game paces them.
+    waits_for_screen = SDL_GL_SetSwapInterval(1) == 0;
     set_icon(window.get(), icon);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();  // Or an input method would swallow the walking keys.
@@ -109,6 +104,12 @@ void SdlWindow::move_pointer(Vec2 pixel) {
     if (SDL_GetKeyboardFocus() != window.get()) return;  // The pointer is another program's now.
     const Vec2 point = pixel * Vec2{size_in_points()} / Vec2{size()};
     SDL_WarpMouseInWindow(window.get(), rounded(point.x), rounded(point.y));
+}
+
+ScreenTiming SdlWindow::timing() const {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &mode) == 0;
+    return {.refresh_rate = known ? mode.refresh_rate : 0.0, .waits_for_screen = waits_for_screen};
 }
 
 Pixels SdlWindow::size_in_points() const {

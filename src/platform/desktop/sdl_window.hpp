@@ -25,6 +25,7 @@ public:
     bool fullscreen() const override;
     void set_fullscreen(bool fullscreen) override;
     void move_pointer(Vec2 pixel) override;
+    ScreenTiming timing() const override;
     void show_message(const std::string& text) override { boxes.show_message(text); }
     QuestionId ask(const std::string& question) override { return boxes.ask(question); }
 
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
     Pixels windowed_size{};
+    bool waits_for_screen = false;
 
     Pixels size_in_points() const;
 };

@@ -5,6 +5,7 @@
 #include "platform/headless/memory_files.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/headless/recording_renderer.hpp"
+#include "platform/headless/steady_pictures.hpp"
 
 namespace quorvash {
 
@@ -23,6 +24,7 @@ struct HeadlessPlatform {
     RecordingAudio audio;
     MemoryFiles files;
     AndroidStandIn android;
+    SteadyPictures clock;
 
     Platform devices() { return {host, window, input, renderer, audio, files}; }
 };

@@ -19,6 +19,7 @@ public:
     void unplug_pad(int slot) { next.pads.at(slot) = {}; }
 
     const InputSnapshot& poll() override;
+    const InputSnapshot& latest() override { return next; }
     void set_button_threshold(int pad_slot, float threshold) override { button_thresholds[pad_slot] = threshold; }
 
     /// The frames that have been polled: the headless platform's only clock.

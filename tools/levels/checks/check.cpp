@@ -138,7 +138,7 @@ Findings check_level(const LevelFile& level) {
         variant == 0 ? driver.launch_at(level.scene) : driver.jump_to(level.scene);
 
         const Survey survey{level, driver.scene(), variant};
-        for (const auto check : {check_starts, check_enclosure, check_goals, check_fires, check_walls}) {
+        for (const auto check : {check_starts, check_enclosure, check_goals, check_fires, check_walls, check_props}) {
             check(survey, findings);
         }
         (mission ? check_mission : check_mode_map)(survey, findings);

@@ -32,6 +32,8 @@ public:
 /// "'type' at (column, row)".
 std::string described(const LayoutRecord& record);
 
+/// Props that hide what is to be found, are pushed into walls or stand in the wrong place.
+void check_props(const Survey& survey, Findings& findings);
 void check_mission(const Survey& survey, Findings& findings);
 /// Onslaught, Defence and Survival.
 void check_mode_map(const Survey& survey, Findings& findings);
