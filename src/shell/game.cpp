@@ -1,5 +1,6 @@
 #include "shell/game.hpp"
 
+#include "engine/platform/files.hpp"
 #include "shell/score_control.hpp"
 
 namespace quorvash {
@@ -9,6 +10,8 @@ Game::Game(const Platform& platform, Blueprint blueprint, std::uint64_t seed)
     scene().create<ScoreControl>();
     start(SceneId::intro_scene);
 }
+
+Game::~Game() { platform().files.settle(); }
 
 void Game::set_language(Language language) {
     state.language = language;

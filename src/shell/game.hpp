@@ -14,6 +14,8 @@ class Game final : public Runtime {
 public:
     /// Creates the controller and enters the splash.
     Game(const Platform& platform, Blueprint blueprint, std::uint64_t seed);
+    /// Waits until the saves are on the disk: whatever comes next, a new run or the end, may not find them otherwise.
+    ~Game() override;
 
     State state;
     Input input{*this, state.devices};

@@ -28,7 +28,7 @@ Language language_from(double stored) {
 }  // namespace
 
 void Intro::on_game_start() {
-    const SaveFile settings = saves().open_savefile(settings_file_name);
+    const SaveFile& settings = saves().open_savefile(settings_file_name);
     state().slots.user = settings.whole(save_key::last_save);
     game().set_language(language_from(settings.number(save_key::language)));
     load_savefile(game());

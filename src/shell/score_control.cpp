@@ -43,15 +43,22 @@ void ScoreControl::on_scene_start() {
     menu.ok_to_switch_to_mouse = false;
     navigator.disarm_sticks();
     settle.start(settle_frames);
+    // What a level wrote at its end, and what the results screen wrote when it opened, must not be lost.
+    if (std::exchange(left_level, false)) saves().settle();
 }
 
 void ScoreControl::on_scene_end() {
+    left_level = is_level(scene().id());
     state().play.room_randomizer = random().index(Play::variant_count);
     state().level.health_packs = 0;
 }
 
 void ScoreControl::begin_step() {
-    if (game().snapshot().os_paused) rebuild.start(rebuild_frames);
+    if (game().snapshot().os_paused) {
+        rebuild.start(rebuild_frames);
+        saves().settle();  // The system may end a game that it has sent away.
+    }
+    saves().notice_failures();
     odd_step = !odd_step;
     if (state().menu.is_menu || paused()) {
         navigator.update(game());

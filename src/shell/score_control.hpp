@@ -27,6 +27,7 @@ private:
     bool odd_step = true;
     bool prev_fullscreen = false;
     bool wind_up = true;
+    bool left_level = false;
 
     void on_settled();
     void load_models();

@@ -8,6 +8,7 @@
 #include "engine/content/content_error.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/graphics/canvas.hpp"
+#include "engine/platform/file_changes.hpp"
 #include "support/stage.hpp"
 
 namespace quorvash {
@@ -84,6 +85,26 @@ TEST(Content, AnErrorNamesTheFileAndTheLine) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
     fs::remove_all(folder);
+}
+
+TEST(FileChanges, OnlyTheNewestOfEachFileWaitsInTheOrderTheFilesChanged) {
+    FileChanges changes;
+    changes.add({"a", "1"});
+    changes.add({"b", "1"});
+    changes.add({"a", "2"});
+    const auto* first = changes.take();
+    EXPECT_EQ(std::tie(first->name, *first->bytes), std::tuple("a", "2"));
+    EXPECT_EQ(changes.take(), nullptr) << "one at a time";
+
+    changes.add({"a", std::nullopt});
+    EXPECT_EQ(changes.newest("a")->bytes, std::nullopt) << "the removal, which waits behind the file being written";
+    EXPECT_EQ(*changes.finish().bytes, "2");
+    EXPECT_EQ(changes.take()->name, "b");
+    changes.finish();
+    EXPECT_EQ(changes.take()->name, "a");
+    changes.finish();
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(changes.newest("a"), nullptr);
 }
 
 }  // namespace

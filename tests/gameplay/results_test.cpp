@@ -126,5 +126,35 @@ TEST(Results, RetryStartsALostMissionAfresh) {
     EXPECT_EQ(arena.player().health(), Level::full_health);
 }
 
+/// On a disk too slow to have written anything by itself, the kills are on it as soon as the player leaves the level or
+/// the game, or the system sends the game away.
+TEST(Results, LeavingALevelOrTheGameWaitsUntilTheSavesAreOnTheDisk) {
+    const std::pair<const char*, std::function<void(Arena&)>> ways_out[]{
+        {"the results", [](Arena& arena) { win_after(arena, 1); }},
+        {"quitting the level", [](Arena& arena) { arena.tap(Key::escape).click("Quit"); }},
+        {"the system's pause",
+         [](Arena& arena) {
+             arena.platform.input.next.os_paused = true;
+             arena.run();
+         }},
+        {"a new run", [](Arena& arena) { arena.launch(); }},
+    };
+    for (const auto& [way_out, leave] : ways_out) {
+        SCOPED_TRACE(way_out);
+        Arena arena;
+        MemoryFiles& disk = arena.platform.files;
+        arena.begin(snow_mission);
+        disk.held = true;
+        arena.add<Zombie>({200, 0}).hp = -1;
+        arena.run(2);
+        ASSERT_TRUE(disk.waiting());
+        EXPECT_EQ(SaveFile::decode(disk.stored[first_file])->whole(save_key::kills), 0);
+
+        leave(arena);
+        EXPECT_FALSE(disk.waiting());
+        EXPECT_GE(SaveFile::decode(disk.stored[first_file])->whole(save_key::kills), 1);
+    }
+}
+
 }  // namespace
 }  // namespace quorvash

@@ -89,12 +89,14 @@ TEST(SaveFuzz, AnyBytesLoadAndDrawAndLoseNothingToAKill) {
         disk = {{slot, bytes}};
         load_and_draw(driver);
 
-        const SaveFile before = driver.game().saves.open_slot(1);
+        const SaveFile& in_store = driver.game().saves.open_slot(1);
+        const int kills_before = in_store.whole(save_key::kills);
+        const auto belongings_before = belongings(in_store);
         record_kill(driver.game(), 1);
         const auto after = SaveFile::decode(disk[slot]);
         ASSERT_TRUE(after);
-        EXPECT_EQ(after->whole(save_key::kills), std::min(999999, before.whole(save_key::kills) + 1));
-        EXPECT_EQ(belongings(*after), belongings(before));
+        EXPECT_EQ(after->whole(save_key::kills), std::min(999999, kills_before + 1));
+        EXPECT_EQ(belongings(*after), belongings_before);
 
         if (SaveFile::decode(bytes)) {
             ++decoded;

@@ -144,5 +144,40 @@ TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
     }
 }
 
+TEST_F(SaveStoreTest, WhileTheDiskIsSlowABurstWaitsAsOneChangeAndReadsSeeIt) {
+    const int writes = disk.writes;
+    const auto before = disk.stored;
+    disk.held = true;
+    record_kill(game(), 1);
+    record_kill(game(), 4);
+    game().saves.write_setting(save_key::language, 1);
+    EXPECT_EQ(disk.stored, before);
+    EXPECT_EQ(stored(slot_1).whole(save_key::kills), 5);
+    EXPECT_EQ(game().saves.open_slot(1).whole(save_key::kills), 5);
+
+    disk.drain();
+    EXPECT_EQ(disk.writes, writes + 2);
+    EXPECT_EQ(SaveFile::decode(disk.stored[slot_1])->whole(save_key::kills), 5);
+    EXPECT_EQ(SaveFile::decode(disk.stored[settings_file_name])->whole(save_key::language), 1);
+}
+
+TEST_F(SaveStoreTest, AWriteThatFailsOnTheWayIsToldAtTheNextFrameAndTheNextChangeTriesAgain) {
+    const auto before = disk.stored;
+    disk.held = true;
+    record_kill(game(), 1);
+    disk.writes_fail = true;
+    disk.drain();
+    EXPECT_TRUE(platform.window.messages.empty());
+    run(2);
+    EXPECT_THAT(platform.window.messages, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(disk.stored, before);
+
+    disk.writes_fail = false;
+    record_kill(game(), 1);
+    disk.drain();
+    EXPECT_EQ(SaveFile::decode(disk.stored[slot_1])->whole(save_key::kills), 1);
+    EXPECT_EQ(platform.window.messages.size(), 1);
+}
+
 }  // namespace
 }  // namespace quorvash

@@ -8,6 +8,7 @@
 #include "bench/crowd.hpp"
 #include "bench/launches.hpp"
 #include "bench/rig.hpp"
+#include "bench/slow_disk.hpp"
 
 namespace quorvash {
 namespace {
@@ -25,7 +26,7 @@ class Report {
 public:
     void add(const char* name, double figure, double floor, const char* unit, double limit) {
         ratios.push_back({name, figure / floor, limit});
-        fmt::print("{:<15}{:9.3f} against {:8.3f} {:<4} at most {:<2} times: {}\n", name, figure, floor, unit, limit,
+        fmt::print("{:<22}{:9.3f} against {:8.3f} {:<4} at most {:<2} times: {}\n", name, figure, floor, unit, limit,
                    figure <= limit * floor ? "holds" : "MISSED");
         std::fflush(stdout);
     }
@@ -88,9 +89,12 @@ bool measure() {
         report.add("crowd", time_crowds(), 13);
         entry = slowest_entry(rig);
     }
+    const SlowDiskFigures slow_disk = measure_on_slow_disk();
     const Comparison launches = time_launches();
     report.add("start", launches, 4);
     report.add("level_start", entry, launches.floor.median(), "ms", 1);
+    report.add("frame_worst_slow_disk", slow_disk.worst_percentile, slow_disk.worst_median, "ms", 1.5);
+    report.add("level_start_slow_disk", slow_disk.entry, launches.floor.median(), "ms", 1);
     report.add("memory", fight_memory(), bare_window_memory(), "MiB", 2);
     return report.conclude();
 }
@@ -102,6 +106,19 @@ void fight_and_wait() {
     fmt::print("done\n");
     std::fflush(stdout);
     pause();
+}
+
+/// The fights and the entries again, with every sync of the disk made slow.
+void measure_with_slow_disk() {
+    check_disk_is_slow();
+    Rig rig;
+    const FightTimes night = rig.time_fight(Weather::night, /*coop=*/false);
+    describe("night on the slow disk", night);
+    const FightTimes fog = rig.time_fight(Weather::fog, /*coop=*/true);
+    describe("fog on the slow disk", fog);
+    const Timings& worse = std::ranges::max(night.pictures, fog.pictures, {}, unevenness);
+    print_figures(
+        {.worst_percentile = worse.percentile(99), .worst_median = worse.median(), .entry = slowest_entry(rig)});
 }
 
 /// A screen of its own has the right size and no refresh to wait for. The sound is mixed, and goes to no speaker. The
@@ -128,6 +145,10 @@ int main(int argc, char** argv) try {
     if (argc == 1) start_again_on_own_screen();
     if (option == on_own_screen) return measure() ? EXIT_SUCCESS : EXIT_FAILURE;
     if (option == be_measured) fight_and_wait();
+    if (option == on_slow_disk) {
+        measure_with_slow_disk();
+        return EXIT_SUCCESS;
+    }
     fmt::print(stderr, "usage: bench\nPrints each figure beside its floor, and then a line \"name ratio\" for each.\n");
     return 2;
 } catch (const std::exception& error) {

@@ -159,7 +159,9 @@ SaveFile Driver::stored(const std::string& file_name) {
 Driver& Driver::store(const std::string& file_name, const SaveKey& key, double value) {
     SaveFile file = stored(file_name);
     file.write_number(key, value);
-    if (!files().replace(file_name, file.encode())) throw std::runtime_error{"cannot write " + file_name};
+    files().replace(file_name, file.encode());
+    files().settle();
+    if (files().failed()) throw std::runtime_error{"cannot write " + file_name};
     return *this;
 }
 

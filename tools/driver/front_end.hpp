@@ -15,6 +15,11 @@ inline constexpr SceneId front_end_scenes[]{
 
 void store_slot(Driver& driver, int slot, const std::string& name = "");
 
+/// Every key that a player can come to have.
+std::vector<SaveKey> every_key();
+/// A slot that has every key.
+SaveFile full_slot();
+
 /// Slot 1 with every level complete alone, and a few of the badges and awards.
 void store_finished_slot(Driver& driver);
 void store_all_gold(Driver& driver);

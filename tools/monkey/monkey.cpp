@@ -120,6 +120,10 @@ void Monkey::upset_machine() {
     machine.input.next.os_paused = random.chance(0.001);
     machine.input.next.close_requested = random.chance(0.00005);
 
+    if (random.chance(0.01)) {
+        machine.files.held = random.chance(0.5);  // A disk that is slow for a while.
+        if (random.chance(0.5)) machine.files.drain();
+    }
     if (random.chance(0.005)) {
         machine.files.writes_fail = random.chance(0.2);
         machine.files.unreadable.clear();

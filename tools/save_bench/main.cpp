@@ -1,5 +1,5 @@
-// Times a kill's whole save cycle on a full slot against the least that any safe save must do. It works in the
-// system's temporary folder; set TMPDIR to measure another disk.
+// Times a kill's whole save cycle on a full slot, until it is on the disk, against the least that any safe save must
+// do. It works in the system's temporary folder; set TMPDIR to measure another disk.
 
 #include <chrono>
 #include <filesystem>
@@ -9,40 +9,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "driver/driver.hpp"
+#include "driver/front_end.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "shell/saves/progress.hpp"
 
 namespace quorvash {
 namespace {
-
-/// Every key that a player can come to have.
-SaveFile full_slot() {
-    using namespace save_key;
-    std::vector<SaveKey> keys{valid_check,  floating_joys, invert,     turn_speed, effects_volume,
-                              music_volume, voice_volume,  fullscreen, difficulty, coop_plays,
-                              kills,        kills_alone,   play_time};
-    for (int number = 1; number <= award_count; ++number) keys.push_back(award(Award{number}));
-    for (const bool coop : {false, true}) {
-        keys.push_back(best_score(level_kind(SceneId::survival_desert), coop));
-        for (const GameMode mode : {GameMode::onslaught, GameMode::defence}) {
-            for (int map = 1; map <= map_count; ++map) {
-                keys.insert(keys.end(), {best_score({mode, map}, coop), map_complete(mode, map, coop)});
-            }
-        }
-        for (int mission = 1; mission <= mission_count; ++mission) {
-            keys.insert(keys.end(), {not_hit(mission, coop), best_time(mission, coop), gold_skull(mission, coop)});
-            for (int level = 0; level < difficulty_count; ++level) {
-                keys.push_back(mission_complete(Difficulty{level}, mission, coop));
-            }
-        }
-    }
-
-    SaveFile file;
-    file.write_name("TWELVE CHARS");
-    for (const SaveKey& key : keys) file.write_number(key, 12345.678);
-    return file;
-}
 
 bool write_sync_rename(const std::string& aside, const std::string& path, std::string_view bytes) {
     const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -62,7 +34,9 @@ std::optional<double> save_cycle(benchmark::State& state, const std::string& fol
     const std::string slot = slot_file_name(1);
     const std::string bytes = full_slot().encode();
     DiskFiles files{folder};
-    if (!files.replace(slot, bytes)) return std::nullopt;
+    files.replace(slot, bytes);
+    files.settle();
+    if (files.failed()) return std::nullopt;
     Driver driver;
     driver.real_files = &files;
     driver.launch_at(SceneId::title);
@@ -74,10 +48,14 @@ std::optional<double> save_cycle(benchmark::State& state, const std::string& fol
     double bare = 0;
     bool written = true;
     for ([[maybe_unused]] const auto turn : state) {
-        kill += microseconds_for([&] { record_kill(driver.game(), 1); });
+        // Until the kill is on the disk: the frame does not wait for it, but the machine still does the work.
+        kill += microseconds_for([&] {
+            record_kill(driver.game(), 1);
+            files.settle();
+        });
         bare += microseconds_for([&] { written &= write_sync_rename(aside, path, bytes); });
     }
-    if (!written || driver.stored(slot).whole(save_key::kills) != kills_before + state.iterations())
+    if (!written || files.failed() || driver.stored(slot).whole(save_key::kills) != kills_before + state.iterations())
         return std::nullopt;
 
     state.counters["bytes"] = bytes.size();

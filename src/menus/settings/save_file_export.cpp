@@ -74,7 +74,11 @@ void SaveFileExport::on_imported() {
 }
 
 void SaveFileExport::overwrite_slot(const std::string& text) {
-    if (!game().platform().files.replace(file_name(), text)) {
+    saves().notice_failures();  // So that what is told next is about this file alone.
+    Files& files = game().platform().files;
+    files.replace(file_name(), text);
+    files.settle();
+    if (files.failed()) {
         tell(str_error_loading);
         return;
     }

@@ -8,7 +8,7 @@ namespace quorvash {
 
 void BtnSaveFile::on_create() {
     ParButton::on_create();
-    const SaveFile file = saves().open_slot(number);
+    const SaveFile& file = saves().open_slot(number);
     save_exists = file.flag(save_key::valid_check);
     my_name = file.name();
     btn_disabled = deleting() && !save_exists;

@@ -3,37 +3,39 @@
 #include <map>
 #include <set>
 
-#include "engine/platform/files.hpp"
+#include "engine/platform/file_changes.hpp"
 
 namespace quorvash {
 
-/// A save folder in memory, which fails on demand.
+/// A save folder in memory, which fails on demand. Its writer is a plain queue: it makes each change at once unless it
+/// is held, as a slow disk would, until it is drained.
 class MemoryFiles final : public Files {
 public:
+    /// What is on the disk.
     std::map<std::string, std::string> stored;
     std::set<std::string> unreadable;
     bool writes_fail = false;
+    bool held = false;
+    /// The changes made so far.
     int writes = 0;
 
-    FileContents read(const std::string& name) override {
-        if (!stored.contains(name)) return {FileContents::Status::missing};
-        if (unreadable.contains(name) || stored[name].size() > largest_file) return {FileContents::Status::unreadable};
-        return {FileContents::Status::read, stored[name]};
-    }
-
-    bool replace(const std::string& name, std::string_view bytes) override {
-        if (writes_fail) return false;
-        stored[name] = bytes;
-        ++writes;
-        return true;
-    }
-
-    bool remove(const std::string& name) override {
-        if (!writes_fail) stored.erase(name);
-        return !stored.contains(name);
-    }
-
+    FileContents read(const std::string& name) override;
+    void replace(const std::string& name, std::string_view bytes) override;
+    void remove(const std::string& name) override;
+    void settle() override { drain(); }
+    bool failed() override;
     std::string folder() const override { return "/home/player/.local/share/quorvash-tembrile/"; }
+
+    /// Makes every waiting change, held or not.
+    void drain();
+    bool waiting() const { return !changes.empty(); }
+
+private:
+    FileChanges changes;
+    bool any_failed = false;
+
+    void hand_over(FileChanges::Change change);
+    bool make(const FileChanges::Change& change);
 };
 
 }  // namespace quorvash

@@ -42,7 +42,7 @@ int add_to_count(SaveFile& file, const SaveKey& key, int more) {
 }  // namespace
 
 void load_savefile(Game& game) {
-    const SaveFile file = game.saves.open_slot(game.state.slots.user);
+    const SaveFile& file = game.saves.open_slot(game.state.slots.user);
 
     Options& options = game.state.options;
     options.floating_joys = file.flag(save_key::floating_joys);
@@ -69,7 +69,7 @@ void apply_fullscreen(Game& game) {
 }
 
 void load_highscores(Game& game) {
-    const SaveFile file = game.saves.open_slot(game.state.slots.user);
+    const SaveFile& file = game.saves.open_slot(game.state.slots.user);
     if (file.find(save_key::difficulty)) game.state.play.difficulty = Difficulty{file.whole(save_key::difficulty)};
 
     Records& records = game.state.records;

@@ -22,27 +22,54 @@ SaveStore::Change writing(const SaveKey& key, double value) {
 
 std::string slot_file_name(int slot) { return "Quorvash_Tembrile_Save_" + std::to_string(slot); }
 
-SaveFile SaveStore::open_savefile(const std::string& name) const {
-    return SaveFile::decode(platform.files.read(name).bytes).value_or(SaveFile{});
+const SaveFile& SaveStore::open_savefile(const std::string& name) {
+    static const SaveFile empty;
+    const SaveFile* file = decoded(name, platform.files.read(name));
+    return file ? *file : empty;
 }
 
 void SaveStore::change(const std::string& name, const Change& change) {
-    if (!try_change(name, change)) tell_of_failure();
+    if (!try_change(name, change) || platform.files.failed()) tell_of_failure();
 }
 
 bool SaveStore::try_change(const std::string& name, const Change& change) {
     const FileContents old = platform.files.read(name);
-    std::optional<SaveFile> decoded = SaveFile::decode(old.bytes);
-    const bool damaged = !decoded;
+    SaveFile* file = decoded(name, old);
+    if (!file) {
+        SaveFile fresh;
+        change(fresh);  // It runs in any case, since it may also have something to note in memory.
+        if (old.status == FileContents::Status::unreadable || !keep_safe(name + ".damaged", old.bytes)) return false;
+        file = &(known[name].file = std::move(fresh));
+    } else {
+        change(*file);
+    }
 
-    // The change runs in any case, since it may also have something to note in memory.
-    SaveFile file = std::move(decoded).value_or(SaveFile{});
-    change(file);
+    std::string bytes = file->encode();
+    if (bytes.size() > Files::largest_file) {
+        known.erase(name);  // What is stored is decoded again.
+        return false;
+    }
+    platform.files.replace(name, bytes);
+    known[name].text = std::move(bytes);
+    return true;
+}
 
-    const std::string bytes = file.encode();
-    if (old.status == FileContents::Status::unreadable || bytes.size() > Files::largest_file) return false;
-    if (damaged && !platform.files.replace(name + ".damaged", old.bytes)) return false;
-    return platform.files.replace(name, bytes);
+SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored) {
+    if (stored.status == FileContents::Status::unreadable) return nullptr;
+    const auto kept = known.find(name);
+    if (kept != known.end() && kept->second.text == stored.bytes) return &kept->second.file;
+    std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
+    if (!file) return nullptr;
+    Known& fresh = known[name];
+    fresh = {stored.bytes, std::move(*file)};
+    return &fresh.file;
+}
+
+/// The damaged text must be on the disk before the file is replaced. That is rare enough to wait for.
+bool SaveStore::keep_safe(const std::string& name, const std::string& bytes) {
+    platform.files.replace(name, bytes);
+    platform.files.settle();
+    return !platform.files.failed();
 }
 
 void SaveStore::change_in_play(const Change& made) {
@@ -57,7 +84,17 @@ void SaveStore::write_option(const SaveKey& key, double value) {
 void SaveStore::write_in_play(const SaveKey& key, double value) { change_in_play(writing(key, value)); }
 
 void SaveStore::delete_slot(int slot) {
-    if (!platform.files.remove(slot_file_name(slot))) tell_of_failure();
+    platform.files.remove(slot_file_name(slot));
+    notice_failures();
+}
+
+void SaveStore::settle() {
+    platform.files.settle();
+    notice_failures();
+}
+
+void SaveStore::notice_failures() {
+    if (platform.files.failed()) tell_of_failure();
 }
 
 void SaveStore::tell_of_failure() {

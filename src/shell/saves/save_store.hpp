@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
+#include "engine/platform/files.hpp"
 #include "engine/platform/platform.hpp"
 #include "shell/saves/save_file.hpp"
 
@@ -10,16 +12,18 @@ namespace quorvash {
 inline const std::string settings_file_name = "Quorvash_Tembrile_Temp";
 std::string slot_file_name(int slot);
 
-/// The save files. Nothing is cached: every change is read, made and written at once.
+/// The save files. A change is made at once, encoded and handed to the platform's writer, which puts it on the disk
+/// without the frame waiting. The text of each file is decoded only when it is not the text that was decoded or
+/// encoded last, so a kill does not decode.
 class SaveStore {
 public:
     using Change = std::function<void(SaveFile&)>;
 
     SaveStore(const Platform& platform, const State& state) : platform{platform}, state{state} {}
 
-    /// A file that is missing, unreadable or damaged opens as empty.
-    SaveFile open_savefile(const std::string& name) const;
-    SaveFile open_slot(int slot) const { return open_savefile(slot_file_name(slot)); }
+    /// A file that is missing, unreadable or damaged opens as empty. What it gives lasts until the next change.
+    const SaveFile& open_savefile(const std::string& name);
+    const SaveFile& open_slot(int slot) { return open_savefile(slot_file_name(slot)); }
 
     /// An unreadable file is never replaced, and a damaged one is first kept beside it. When the change cannot be
     /// stored the old file stays, and the player is told, once a run.
@@ -34,12 +38,25 @@ public:
 
     void delete_slot(int slot);
 
+    /// Waits until every change is on the disk, for a moment when the game may be left or ended.
+    void settle();
+    /// Tells the player when a change that was handed over could not be stored.
+    void notice_failures();
+
 private:
     const Platform& platform;
     const State& state;
     bool failure_told = false;
+    struct Known {
+        std::string text;
+        SaveFile file;
+    };
+    std::map<std::string, Known> known;
 
     bool try_change(const std::string& name, const Change& change);
+    bool keep_safe(const std::string& name, const std::string& bytes);
+    /// Null when the file is unreadable or damaged.
+    SaveFile* decoded(const std::string& name, const FileContents& stored);
     void tell_of_failure();
 };
 
