@@ -18,7 +18,6 @@ constexpr double heart_pace = 0.333;
 constexpr std::array heart_rates{0.7f, -0.7f, 0.f, -1.2f, 2.8f, -2.6f, 1.f, 0.f, 0.6f, -0.6f, 0.f};
 
 constexpr float wind_step = 0.0025;
-constexpr float widest_sway = 0.1;
 
 }  // namespace
 
@@ -132,8 +131,8 @@ void ScoreControl::save_fullscreen_change() {
 void ScoreControl::blow_wind() {
     Vec2& sway = state().level.sway;
     const float stretch = sway.x - 1 + (wind_up ? wind_step : -wind_step);
-    if (above(std::abs(stretch), widest_sway)) wind_up = !wind_up;
-    sway = Vec2{1} + Vec2{1, -1} * std::clamp(stretch, -widest_sway, widest_sway);
+    if (above(std::abs(stretch), Level::widest_sway)) wind_up = !wind_up;
+    sway = Vec2{1} + Vec2{1, -1} * std::clamp(stretch, -Level::widest_sway, Level::widest_sway);
 }
 
 }  // namespace quorvash

@@ -41,7 +41,8 @@ struct Level {
     bool penetration = false;
     int health_packs = 0;
     float draw_distance = 520;
-    Vec2 sway{1};  ///< How far the wind stretches trees and umbrellas along x and y.
+    static constexpr float widest_sway = 0.1;
+    Vec2 sway{1};  ///< How far the wind stretches trees and umbrellas along x and y, within 1 +- `widest_sway`.
 
     std::array<Handle<Object>, 2> players;
     std::array<double, 2> health{full_health, full_health};

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.hpp"
 #include "levels/checks/survey.hpp"
+#include "shell/state.hpp"
 #include "world/piece_sizes.hpp"
 #include "world/prop_kinds.hpp"
 
@@ -52,8 +53,8 @@ Vec3 largest_size(const PropKind& kind, Vec2 scale) {
     Random random{1};
     Vec3 largest{};
     for (int draw = 0; draw < 200; ++draw) largest = glm::max(largest, kind.sizing(scale, random));
-    // The wind adds about 1 to a swaying prop's scale across the map, and never more than this.
-    constexpr float strongest_wind = 1.1;
+    // The wind adds about 1 to a swaying prop's scale across the map.
+    constexpr float strongest_wind = 1 + Level::widest_sway;
     if (kind.sways) largest += Vec3{strongest_wind, strongest_wind, 0};
     return largest;
 }
