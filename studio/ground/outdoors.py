@@ -109,7 +109,7 @@ def snow_edge():
     tile.height += tile.noise(24, 5, 1.2) * 0.5 + tile.noise(7, 2, 0.4) * 0.09
     tile.shade(tile.noise(16, 4) * 0.005 + tile.noise(5, 1, 0) * 0.008)
     tile.paint("#f4f8ff", ramp(tile.noise(3, 1, 0), 2.3, 3.1) * 0.8)
-    return tile.image(fringe(0.95 + tile.noise(32, 8, 1.0) * 0.45), SNOW_SHADOW)
+    return tile.image(fringe(0.7 + tile.noise(32, 8, 1.0) * 0.45), SNOW_SHADOW)
 
 
 def rock():
