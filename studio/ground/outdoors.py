@@ -123,13 +123,13 @@ def rock():
     layers = tile.noise(44, 6, 1.8, (1, 1.5)) * 0.9 + slab * 0.37
     ledges = np.floor(layers) + ramp(layers % 1, 0.85, 1)
     chip, _ = tile.cells(tile.spots(70), 1.0)
-    tile.height += np.minimum(border, 8) * 0.22 + ramp(border, -1, 5) * (ledges - slab * 0.37) * 1.7
+    tile.height += np.minimum(border, 8) * 0.22 + ramp(border, -1, 5) * (ledges - slab * 0.37) * 2.6
     tile.height += soften(tile.random.normal(0, 0.38, 70)[chip], 0.8) + tile.noise(12, 2) * 0.16
     tile.shade(tile.random.normal(0, 0.018, 24)[slab] + tile.random.normal(0, 0.018, 70)[chip])
     tile.paint(STONE_TONES[1], ramp(tile.noise(30, 4), 0, 2) * 0.45)
     tile.paint(LICHEN, ramp(tile.noise(10, 2), 1.9, 2.4) * 0.4)
     tile.paint(MOSS, ramp(border + tile.noise(24, 2) * 2.6, 0, -4) * 0.5)
-    tile.engrave(ramp(border, 1.6, 0) * ramp(tile.noise(44, 12), -1.2, 0.4), 0.6, 0.4)
+    tile.engrave(ramp(border, 2.0, 0) * ramp(tile.noise(44, 12), -1.2, 0.4), 0.7, 0.5)
     tile.engrave(tile.cracks(12, 34, 1.2), 0.8, 0.3)
     tile.stones(10, 4.5, STONE_TONES[1:])
     tile.weather(0.015, 0.04)
