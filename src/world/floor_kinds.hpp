@@ -41,12 +41,11 @@ inline constexpr auto floor_kinds = [] {
         {"wood_varnish_floor", Image::txt_wood_varnish},
         {"wood_floor", Image::txt_wood_floor},
         {"heli_pad", Image::txt_heli_pad, 128, trim, std::nullopt},
-        // A fringe is the turf of the ground that it frays, laid at that ground's repeat so that the two run on into
-        // each other; at its own piece's side it would show the same turf four times smaller.
-        {"grass_edge", Image::txt_grass_edge, 16, trim, 64, "grass"},
-        {"snow_edge", Image::txt_snow_edge, 16, trim, 64, "snow"},
-        // A plateau spans hundreds of units: at a repeat of 64 its crags fall into a grid, however they are painted.
-        {"rock", Image::txt_rock, 64, plateau, 128},
+        // A fringe repeats once a piece, four times as often as its ground, so its turf is painted on a tile as much
+        // smaller.
+        {.name = "grass_edge", .texture = Image::txt_grass_edge, .side = 16, .layer = trim, .fringe_of = "grass"},
+        {.name = "snow_edge", .texture = Image::txt_snow_edge, .side = 16, .layer = trim, .fringe_of = "snow"},
+        {"rock", Image::txt_rock, 64, plateau},
         {"metal_mesh", Image::txt_metal_mesh, 32, grating},
     });
 }();

@@ -145,6 +145,11 @@ class Tile:
         light = (0.45 * np.tanh(slope * 0.8) - 0.1 * hollow)[..., None]
         return self.colour * (1 + light * (1 - rgb(shadow)))
 
-    def image(self, alpha=None, shadow=0.0):
+    def image(self, alpha=None, shadow=0.0, even=None):
+        """With `even`, the tone is made the same over every patch of that radius, so that a tile that repeats often
+        shows no lighter or darker patch to be seen again at each repeat; what is finer stays."""
         colour = self.lit(shadow)
+        if even:
+            brightness = colour.mean(axis=2)
+            colour *= (brightness.mean() / soften(brightness, even))[..., None]
         return to_image(colour if alpha is None else np.dstack([colour, alpha]))

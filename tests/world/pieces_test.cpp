@@ -42,17 +42,31 @@ TEST(Pieces, EachKindCostsOneDrawAViewAndDiesWithTheScene) {
     }
 }
 
-TEST(Floors, PatternRunsOnAcrossPiecesButAPadShowsItsPictureOnce) {
-    Plot plot;
-    plot.place("grass", {48, 32}, {1.5, 1});
-    plot.place("grass", {192, 32}, {3, 1});
-    plot.place("heli_pad", {128, 128}, {2, 2});
-    plot.start();
+TEST(Floors, PatternRepeatsOnceAPieceSideAndRunsOnAcrossPiecesButAPadShowsItsPictureOnce) {
+    struct Case {
+        std::string_view kind;
+        Image texture;
+        float repeat;
+    };
+    for (const auto& [kind, texture, repeat] : {Case{"grass", Image::txt_grass, 64},
+                                                {"road", Image::txt_road, 128},
+                                                {"metal_mesh", Image::txt_metal_mesh, 32},
+                                                {"rock", Image::txt_rock, 64},
+                                                {"grass_edge", Image::txt_grass_edge, 16},
+                                                {"snow_edge", Image::txt_snow_edge, 16}}) {
+        SCOPED_TRACE(kind);
+        Plot plot;
+        const float side = piece_size(kind).value().x;
+        plot.place(kind, Vec2{side * 0.75f, side / 2}, {1.5, 1});
+        plot.place(kind, Vec2{side * 3, side / 2}, {3, 1});
+        const auto floor = plot.start().drawn(texture).at(0);
+        EXPECT_TRUE(floor.material.repeat);
+        for (const Vertex& vertex : floor.triangles) EXPECT_EQ(vertex.uv, Vec2{vertex.position} / repeat);
+    }
 
-    const auto grass = plot.drawn(Image::txt_grass).at(0);
-    EXPECT_TRUE(grass.material.repeat);
-    for (const Vertex& vertex : grass.triangles) EXPECT_EQ(vertex.uv, Vec2{vertex.position} / 64.f);
-    EXPECT_EQ(vertex_at(plot.drawn(Image::txt_heli_pad).at(0).triangles, {256, 256}).uv, Vec2(1, 1));
+    Plot plot;
+    plot.place("heli_pad", {128, 128}, {2, 2});
+    EXPECT_EQ(vertex_at(plot.start().drawn(Image::txt_heli_pad).at(0).triangles, {256, 256}).uv, Vec2(1, 1));
 }
 
 TEST(Floors, RoadCoversGrassWhicheverIsPlacedFirstAndLeavesNoDepthToFightOver) {
