@@ -32,7 +32,7 @@ constexpr auto views = [] {
         // The jungle: leaves and water.
         {mission_jungle, {10.5, 28}, 6},
         {mission_jungle_2, {22, 21}, 6},
-        {onslaught_jungle, {6.5, 37}, 6},
+        {onslaught_jungle, {26.5, 22.5}, 6},
         {defence_jungle, {22.5, 30.5}, 6},
         // The office: desks on parquet.
         {mission_office, {14, 14.7}, 4},
@@ -44,11 +44,11 @@ constexpr auto views = [] {
         {mission_desert_2, {3.2, 15.8}},
         {onslaught_desert, {44.8, 26}},
         {defence_desert, {37.5, 12.5}, 6},
-        {survival_desert, {10, 19}, 5.5},
+        {survival_desert, {14.5, 25.8}, 5.5},
         // The farm: tractors and hay.
         {mission_farm, {22, 22.2}, 4},
         {mission_farm_2, {10.5, 53.8}},
-        {onslaught_farm, {31, 7}, 4},
+        {onslaught_farm, {30.8, 19.5}, 4.5},
         {defence_farm, {29.2, 12.5}, 4},
         // The labs: tanks.
         {mission_labs, {19.5, 4.5}},
@@ -57,7 +57,7 @@ constexpr auto views = [] {
         {defence_labs, {18.5, 16.5}},
         // The beach: parasols by the surf.
         {mission_beach, {22.7, 12.7}},
-        {mission_beach_2, {31.9, 18.8}},
+        {mission_beach_2, {35.5, 7.5}},
         {onslaught_beach, {20.8, 21.7}},
         {defence_beach, {11.2, 11}, 5.5},
     });
