@@ -53,7 +53,7 @@ constexpr auto views = [] {
         // The labs: tanks.
         {mission_labs, {19.5, 4.5}},
         {mission_labs_2, {32, 23.5}, 6},
-        {onslaught_labs, {40.5, 18}, 4.5},
+        {onslaught_labs, {36, 21.5}, 4.5},
         {defence_labs, {18.5, 16.5}},
         // The beach: parasols by the surf.
         {mission_beach, {22.7, 12.7}},
