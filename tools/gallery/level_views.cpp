@@ -41,7 +41,7 @@ constexpr auto views = [] {
         {defence_office, {18.7, 3.9}, 3.5},
         // The desert: wrecks in the sand.
         {mission_desert, {27, 8.5}},
-        {mission_desert_2, {3.2, 15.8}},
+        {mission_desert_2, {11.2, 7.4}},
         {onslaught_desert, {44.8, 26}},
         {defence_desert, {37.5, 12.5}, 6},
         {survival_desert, {14.5, 25.8}, 5.5},
@@ -50,9 +50,9 @@ constexpr auto views = [] {
         {mission_farm_2, {10.5, 53.8}},
         {onslaught_farm, {30.8, 19.5}, 4.5},
         {defence_farm, {29.2, 12.5}, 4},
-        // The labs: tanks.
+        // The labs: pale tiles, and their tanks or the clinic's beds.
         {mission_labs, {19.5, 4.5}},
-        {mission_labs_2, {32, 23.5}, 6},
+        {mission_labs_2, {29, 4}, 6},
         {onslaught_labs, {36, 21.5}, 4.5},
         {defence_labs, {18.5, 16.5}},
         // The beach: parasols by the surf.
