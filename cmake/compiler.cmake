@@ -18,8 +18,14 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-# The C++ sources in `folder` and its rooms.
+# The C++ sources in `folder` and its rooms. Where the systems differ underneath, a file is one system's own:
+# `name_windows.cpp` is built for Windows alone, `name_posix.cpp` everywhere else.
 function(sources_in folder result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(WIN32)
+        list(FILTER found EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+        list(FILTER found EXCLUDE REGEX "_windows\\.cpp$")
+    endif()
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
