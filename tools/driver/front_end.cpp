@@ -6,7 +6,7 @@ void store_slot(Driver& driver, int slot, const std::string& name) {
     SaveFile file = driver.stored(slot_file_name(slot));
     file.write_number(save_key::valid_check, 1);
     file.write_name(name);
-    driver.platform.files.stored[slot_file_name(slot)] = file.encode();
+    driver.put_on_disk(slot_file_name(slot), file.encode());
 }
 
 std::vector<SaveKey> every_key() {

@@ -38,7 +38,7 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
     if (!file) {
         SaveFile fresh;
         change(fresh);  // It runs in any case, since it may also have something to note in memory.
-        if (old.status == FileContents::Status::unreadable || !keep_safe(name + ".damaged", old.bytes)) return false;
+        if (old.status != FileContents::Status::read || !keep_safe(name + ".damaged", old.bytes)) return false;
         file = &(known[name].file = std::move(fresh));
     } else {
         change(*file);
@@ -55,7 +55,7 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
 }
 
 SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored) {
-    if (stored.status == FileContents::Status::unreadable) return nullptr;
+    if (stored.status != FileContents::Status::read && stored.status != FileContents::Status::missing) return nullptr;
     const auto kept = known.find(name);
     if (kept != known.end() && kept->second.text == stored.bytes) return &kept->second.file;
     std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
