@@ -7,6 +7,7 @@
 namespace quorvash {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -133,6 +134,7 @@ TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.substr(0, 40));
         disk.stored = {{slot_1, bytes}};
+        platform.window.messages.clear();
         EXPECT_FALSE(game().saves.open_slot(1).has(save_key::kills));
         EXPECT_EQ(disk.stored.size(), 1);
 
@@ -140,6 +142,13 @@ TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
         record_kill(game(), 1);
         EXPECT_TRUE(disk.stored[slot_1 + ".damaged"] == bytes);
         EXPECT_EQ(stored(slot_1).whole(save_key::kills), 2);
+
+        disk.stored[slot_1] = bytes;  // Put back from a backup: it is kept already.
+        record_kill(game(), 1);
+        EXPECT_EQ(stored(slot_1).whole(save_key::kills), 1);
+        EXPECT_THAT(platform.window.messages,
+                    ElementsAre(AllOf(HasSubstr("could not be read"), HasSubstr(slot_1 + ".damaged"),
+                                      HasSubstr(disk.folder()))));
     }
 }
 
