@@ -25,7 +25,8 @@ public:
 
     bool has(const SaveKey& key) const;
 
-    /// Held to the key's range. Nothing when it is missing or no finite number.
+    /// Held to the key's range. Nothing when it is missing or not a number, or when it is too large for any number to
+    /// hold and the key is no scale.
     std::optional<double> find(const SaveKey& key) const;
     double number(const SaveKey& key) const { return find(key).value_or(key.fallback); }
     int whole(const SaveKey& key) const { return rounded(number(key)); }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.hpp"
 #include "shell/system.hpp"
+#include "shell/text/formatting.hpp"
 #include "shell/text/text.hpp"
 
 namespace quorvash {
@@ -13,6 +14,11 @@ constexpr Text str_not_saved{
     "Your progress could not be saved.##Check that the save folder can be written to and that the disk is not full.",
     "No se pudo guardar tu progreso.##Comprueba que se puede escribir en la carpeta de guardado y que el disco no está "
     "lleno."};
+
+constexpr Text str_not_read{
+    "A save file could not be read, so a new one was begun in its place.##The old one is kept as#%%#in %%",
+    "No se pudo leer un archivo guardado, así que se empezó uno nuevo en su lugar.##El antiguo se conserva como#%%#"
+    "en %%"};
 
 SaveStore::Change writing(const SaveKey& key, double value) {
     return [&key, value](SaveFile& file) { file.write_number(key, value); };
@@ -38,7 +44,7 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
     if (!file) {
         SaveFile fresh;
         change(fresh);  // It runs in any case, since it may also have something to note in memory.
-        if (old.status != FileContents::Status::read || !keep_safe(name + ".damaged", old.bytes)) return false;
+        if (old.status == FileContents::Status::unreadable || !keep_safe(name, old.bytes)) return false;
         file = &(known[name].file = std::move(fresh));
     } else {
         change(*file);
@@ -67,9 +73,14 @@ SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored
 
 /// The damaged text must be on the disk before the file is replaced. That is rare enough to wait for.
 bool SaveStore::keep_safe(const std::string& name, const std::string& bytes) {
-    platform.files.replace(name, bytes);
+    const std::string copy = name + ".damaged";
+    if (platform.files.read(copy).bytes == bytes) return true;  // Kept, and told, already.
+    platform.files.replace(copy, bytes);
     platform.files.settle();
-    return !platform.files.failed();
+    if (platform.files.failed()) return false;
+    const std::string notice = replace_first(str_not_read.in(state.language), "%%", copy);
+    show_notice(platform.window, replace_first(notice, "%%", platform.files.folder()));
+    return true;
 }
 
 void SaveStore::change_in_play(const Change& made) {

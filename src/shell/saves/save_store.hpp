@@ -25,8 +25,8 @@ public:
     const SaveFile& open_savefile(const std::string& name);
     const SaveFile& open_slot(int slot) { return open_savefile(slot_file_name(slot)); }
 
-    /// An unreadable file is never replaced, and a damaged one is first kept beside it. When the change cannot be
-    /// stored the old file stays, and the player is told, once a run.
+    /// An unreadable file is never replaced, and a damaged one is first kept beside it, which the player is told. When
+    /// the change cannot be stored the old file stays, and the player is told, once a run.
     void change(const std::string& name, const Change& change);
 
     /// Player 1's slot file, then player 2's when he plays on a slot.
@@ -54,6 +54,7 @@ private:
     std::map<std::string, Known> known;
 
     bool try_change(const std::string& name, const Change& change);
+    /// Keeps the damaged text of the file beside it.
     bool keep_safe(const std::string& name, const std::string& bytes);
     /// Null when the file is unreadable or damaged.
     SaveFile* decoded(const std::string& name, const FileContents& stored);
