@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,12 @@ TEST(DiskFiles, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
     EXPECT_FALSE(files.failed()) << "told once";
     EXPECT_EQ(files.read("save").bytes, "old");
     EXPECT_EQ(names_in(folder.path), std::set<std::string>{"save"});
+}
+
+TEST(DiskFiles, APipeInAFilesPlaceIsNotWaitedFor) {
+    const ScratchFolder folder;
+    ASSERT_EQ(mkfifo((folder / "save").c_str(), 0600), 0);
+    EXPECT_EQ(DiskFiles{folder.path}.read("save").status, FileContents::Status::unreadable);
 }
 
 TEST(DiskFiles, DyingInTheMiddleOfAWriteLeavesTheOldFile) {
@@ -143,7 +150,7 @@ TEST(DiskFiles, AKillAtAnyMomentLeavesEveryFileWholeAndLosesAtMostTheLastSecond)
         const std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
         ASSERT_EQ(stored.status, FileContents::Status::read);
         ASSERT_TRUE(file);
-        for (const SaveKey& key : every_key()) ASSERT_TRUE(file->has(key)) << key.section << " " << key.name;
+        for (const SaveKey& key : save_key::every_key()) ASSERT_TRUE(file->has(key)) << key.section << " " << key.name;
         const double count = file->number(save_key::play_time);
         EXPECT_GE(count, last_count);
         last_count = count;

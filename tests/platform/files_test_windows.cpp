@@ -125,7 +125,7 @@ TEST(DiskFiles, AnEndAtAnyMomentLeavesEveryFileWhole) {
         const std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
         ASSERT_EQ(stored.status, FileContents::Status::read);
         ASSERT_TRUE(file);
-        for (const SaveKey& key : every_key()) ASSERT_TRUE(file->has(key)) << key.section << " " << key.name;
+        for (const SaveKey& key : save_key::every_key()) ASSERT_TRUE(file->has(key)) << key.section << " " << key.name;
         EXPECT_GT(file->number(save_key::play_time), last_count) << "it saved before it was ended";
         last_count = file->number(save_key::play_time);
         EXPECT_EQ(names_in(folder.path), std::set<std::string>{slot_file_name(1)}) << "what it left aside is gone";

@@ -1,6 +1,7 @@
 // Times a kill's whole save cycle on a full slot, until it is on the disk, against the least that any safe save must
-// do; and the kill's part in the frame, against encoding the slot, with the look at the disk that tells whether another
-// program changed the file. It works in the system's temporary folder; set TMPDIR to measure another disk.
+// do; the kill's part in the frame, against encoding the slot, with the look at the disk that tells whether another
+// program changed the file; and that part on the largest slot that is written whole, against a full one. It works in
+// the system's temporary folder; set TMPDIR to measure another disk.
 
 #include <chrono>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "driver/front_end.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/disk_files_system.hpp"
+#include "shell/saves/base64.hpp"
 #include "shell/saves/progress.hpp"
+#include "shell/saves/save_store.hpp"
 
 namespace quorvash {
 namespace {
@@ -66,34 +69,50 @@ std::optional<double> save_cycle(benchmark::State& state, const std::string& fol
     return kill / bare;
 }
 
-/// The frame's part alone: the writer has made the last change, so each kill looks at the disk first.
-std::optional<double> kill_in_frame(benchmark::State& state, const std::string& folder) {
+/// A slot as large as any that is written whole, all of it in short keys, which cost the most to encode.
+std::string largest_slot() {
+    std::string text = "[Other]\norg.quorvash.tembrile=1\n[Notes]\n";
+    for (int key = 0; base64_encode(text).size() < SaveStore::largest_slot - 64; ++key) {
+        text += fmt::format("k{}=1\n", key);
+    }
+    return base64_encode(text);
+}
+
+struct InFrame {
+    double kill_us = 0;
+    double encode_us = 0;
+};
+
+/// The frame's part of a kill alone: the writer has made the last change, so each kill looks at the disk first.
+std::optional<InFrame> kill_in_frame(benchmark::State& state, const std::string& folder, const std::string& slot_text) {
     const std::string slot = slot_file_name(1);
-    const SaveFile full = full_slot();
+    const SaveFile file = SaveFile::decode(slot_text).value();
     DiskFiles files{folder};
-    files.replace(slot, full.encode());
+    files.replace(slot, slot_text);
     files.settle();
     Driver driver;
     driver.real_files = &files;
     driver.launch_at(SceneId::title);
 
     const std::string path = folder + "/" + slot;
-    double kill = 0;
-    double encode = 0;
+    InFrame took;
     double look = 0;
     bool seen = true;
     for ([[maybe_unused]] const auto turn : state) {
-        kill += microseconds_for([&] { record_kill(driver.game(), 1); });
+        took.kill_us += microseconds_for([&] { record_kill(driver.game(), 1); });
         files.settle();
-        encode += microseconds_for([&] { benchmark::DoNotOptimize(full.encode()); });
+        took.encode_us += microseconds_for([&] { benchmark::DoNotOptimize(file.encode()); });
         look += microseconds_for([&] { seen &= disk::identity_of(path).has_value(); });
     }
-    if (!seen || files.failed()) return std::nullopt;
+    if (!seen || files.failed() || files.read(slot).bytes.size() > SaveStore::largest_slot) return std::nullopt;
 
-    state.counters["kill_us"] = {kill, benchmark::Counter::kAvgIterations};
-    state.counters["encode_us"] = {encode, benchmark::Counter::kAvgIterations};
+    took.kill_us /= static_cast<double>(state.iterations());
+    took.encode_us /= static_cast<double>(state.iterations());
+    state.counters["bytes"] = slot_text.size();
+    state.counters["kill_us"] = took.kill_us;
+    state.counters["encode_us"] = took.encode_us;
     state.counters["look_us"] = {look, benchmark::Counter::kAvgIterations};
-    return kill / encode;
+    return took;
 }
 
 }  // namespace
@@ -106,7 +125,8 @@ int main(int argc, char** argv) {
 
     std::string folder = std::filesystem::temp_directory_path() / "save_bench.XXXXXX";
     std::optional<double> cycle;
-    std::optional<double> in_frame;
+    std::optional<quorvash::InFrame> in_frame;
+    std::optional<quorvash::InFrame> in_largest;
     if (mkdtemp(folder.data())) {
         benchmark::RegisterBenchmark("kill_then_bare_write",
                                      [&](benchmark::State& state) {
@@ -115,19 +135,25 @@ int main(int argc, char** argv) {
                                      })
             ->Iterations(turns)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("kill_in_frame_then_encode",
-                                     [&](benchmark::State& state) {
-                                         in_frame = quorvash::kill_in_frame(state, folder);
-                                         if (!in_frame) state.SkipWithError("a write failed");
-                                     })
-            ->Iterations(turns)
-            ->Unit(benchmark::kMicrosecond);
+        const std::pair<const char*, std::string> slots[]{{"full", quorvash::full_slot().encode()},
+                                                          {"largest", quorvash::largest_slot()}};
+        for (const auto& [name, text] : slots) {
+            benchmark::RegisterBenchmark(fmt::format("kill_in_frame_then_encode/{}_slot", name).c_str(),
+                                         [&, name = std::string{name}, text = text](benchmark::State& state) {
+                                             auto& into = name == "full" ? in_frame : in_largest;
+                                             into = quorvash::kill_in_frame(state, folder, text);
+                                             if (!into) state.SkipWithError("a write failed");
+                                         })
+                ->Iterations(name == std::string_view{"full"} ? turns : turns / 10)
+                ->Unit(benchmark::kMicrosecond);
+        }
         benchmark::RunSpecifiedBenchmarks();
         std::filesystem::remove_all(folder);
     }
-    if (!cycle || !in_frame) {
+    if (!cycle || !in_frame || !in_largest) {
         fmt::print(stderr, "save_bench: nothing could be measured in {}\n", folder);
         return EXIT_FAILURE;
     }
-    fmt::print("save_cycle {:.2f}\nkill_in_frame {:.2f}\n", *cycle, *in_frame);
+    fmt::print("save_cycle {:.2f}\nkill_in_frame {:.2f}\nlargest_slot_kill {:.2f}\n", *cycle,
+               in_frame->kill_us / in_frame->encode_us, in_largest->kill_us / in_frame->kill_us);
 }

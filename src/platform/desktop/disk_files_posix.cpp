@@ -66,7 +66,8 @@ void sync_folder_of(const std::string& path) {
 }  // namespace
 
 Read read_file(const std::string& path) {
-    const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without waiting, should somebody have put a pipe there.
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (!file) {
         if (errno == ENOENT) return {{FileContents::Status::missing}, Identity{}};
         return {{FileContents::Status::unreadable}};

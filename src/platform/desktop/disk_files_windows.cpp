@@ -211,7 +211,8 @@ bool rename_file(const std::string& path, const std::string& new_path) {
 }
 
 void remove_what_was_left_aside(const std::string& folder) {
-    const std::wstring where = wide(folder) + L"\\";
+    std::wstring where = wide(folder);
+    if (!where.ends_with(L'\\') && !where.ends_with(L'/')) where += L'\\';
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW((where + L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
