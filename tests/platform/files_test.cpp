@@ -4,12 +4,14 @@
 #include <set>
 #include <thread>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#endif
 
 #include "content_names.hpp"
 #include "driver/front_end.hpp"
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using enum FileContents::Status;
 
+#ifndef _WIN32
 /// Lets no file grow past a few bytes, as on a disk that is nearly full.
 class FullDisk {
 public:
@@ -40,6 +43,7 @@ public:
 private:
     rlimit before{};
 };
+#endif
 
 /// What is on the disk itself, whatever a file layer knows.
 FileContents on_disk(const std::string& folder, const std::string& name) { return DiskFiles{folder}.read(name); }
@@ -69,6 +73,7 @@ TEST(DiskFiles, KeepsAndRemovesFiles) {
     EXPECT_TRUE(fs::is_empty(files.folder()));
 }
 
+#ifndef _WIN32  // Stand-in: these need POSIX locks, processes and limits until Windows has its own.
 TEST(DiskFiles, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
     const ScratchFolder folder;
     DiskFiles files{folder.path};
@@ -98,6 +103,7 @@ TEST(DiskFiles, DyingInTheMiddleOfAWriteLeavesTheOldFile) {
     EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(on_disk(folder.path, "save").bytes, "old");
 }
+#endif
 
 TEST(DiskFiles, ReportsWhatItCannotDo) {
     const ScratchFolder folder;
@@ -125,6 +131,7 @@ TEST(DiskFiles, ReportsWhatItCannotDo) {
     EXPECT_TRUE(nowhere.failed());
 }
 
+#ifndef _WIN32  // Stand-in: these need POSIX locks, processes and limits until Windows has its own.
 TEST(DiskFiles, AStartRemovesOnlyWhatAWriteCutShortLeftBehind) {
     const ScratchFolder folder;
     const std::string left_behind = "Quorvash_Tembrile_Save_1.writing-Ab12Cd";
@@ -230,6 +237,7 @@ TEST(DiskFiles, AKillAtAnyMomentLeavesEveryFileWholeAndLosesAtMostTheLastSecond)
     }
     munmap(shared, sizeof(HandedOver));
 }
+#endif
 
 TEST(ContentCheck, NamesTheFileThatIsMissingOrBroken) {
     const ScratchFolder folder;

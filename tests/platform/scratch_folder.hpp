@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,9 +10,15 @@ namespace quorvash {
 
 /// An empty folder on the real disk, removed afterwards.
 struct ScratchFolder {
-    std::string path = testing::TempDir() + "quorvash-XXXXXX";
+    std::string path;
 
-    ScratchFolder() { EXPECT_NE(mkdtemp(path.data()), nullptr); }
+    ScratchFolder() {
+        std::random_device random;
+        std::error_code error;
+        do path = testing::TempDir() + "quorvash-" + std::to_string(random());
+        while (!std::filesystem::create_directory(path, error) && !error);
+        EXPECT_FALSE(error) << error.message();
+    }
     ScratchFolder(const ScratchFolder&) = delete;
     ~ScratchFolder() { std::filesystem::remove_all(path); }
 

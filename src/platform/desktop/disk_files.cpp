@@ -9,9 +9,11 @@
 #include <utility>
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 namespace quorvash {
 namespace {
@@ -22,6 +24,14 @@ namespace fs = std::filesystem;
 constexpr std::string_view aside_mark = ".writing-";
 constexpr std::size_t aside_letters = 6;
 
+bool is_aside(const std::string& name) {
+    const std::size_t mark = name.rfind(aside_mark);
+    if (mark == 0 || mark == std::string::npos || name.size() != mark + aside_mark.size() + aside_letters) return false;
+    return std::all_of(name.end() - aside_letters, name.end(),
+                       [](unsigned char letter) { return std::isalnum(letter); });
+}
+
+#ifndef _WIN32
 bool write_all(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -40,13 +50,6 @@ void sync_folder(const std::string& path) {
     close(folder);
 }
 
-bool is_aside(const std::string& name) {
-    const std::size_t mark = name.rfind(aside_mark);
-    if (mark == 0 || mark == std::string::npos || name.size() != mark + aside_mark.size() + aside_letters) return false;
-    return std::all_of(name.end() - aside_letters, name.end(),
-                       [](unsigned char letter) { return std::isalnum(letter); });
-}
-
 /// A writer holds a lock on its file aside until it is renamed, so that one of another running game is left alone.
 void remove_what_was_left_aside(const std::string& folder) {
     std::error_code error;
@@ -58,6 +61,15 @@ void remove_what_was_left_aside(const std::string& folder) {
         close(file);
     }
 }
+#else
+// A stand-in for Windows until its own file layer is written: it writes aside and renames, but neither flushes to the
+// disk nor locks, so a power cut may cost the newest text and a start clears whatever is left aside.
+void remove_what_was_left_aside(const std::string& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder, error})
+        if (is_aside(entry.path().filename().string())) fs::remove(entry.path(), error);
+}
+#endif
 
 }  // namespace
 
@@ -152,6 +164,18 @@ void DiskFiles::make_changes() {
 bool DiskFiles::make(const FileChanges::Change& change) const {
     const std::string path = path_of(change.name);
     if (path.empty()) return false;
+#ifdef _WIN32
+    std::error_code error;
+    if (fs::is_directory(path, error)) return false;
+    if (!change.bytes) return fs::remove(path, error) || !error;
+    fs::create_directories(folder_path, error);
+    const std::string aside = path + std::string{aside_mark} + "000000";
+    if (!(std::ofstream{aside, std::ios::binary} << *change.bytes)) return false;
+    fs::rename(aside, path, error);
+    if (!error) return true;
+    fs::remove(aside, error);
+    return false;
+#else
     if (!change.bytes) return unlink(path.c_str()) == 0 || errno == ENOENT;
 
     std::error_code ignored;
@@ -170,6 +194,7 @@ bool DiskFiles::make(const FileChanges::Change& change) const {
     close(file);
     sync_folder(folder_path);
     return true;
+#endif
 }
 
 std::string DiskFiles::path_of(const std::string& name) const {
