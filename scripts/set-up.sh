@@ -4,7 +4,9 @@
 missing_packages() {
     local wanted installed
     wanted=$(sed 's/#.*//' "$@" | xargs -n 1 | sort -u)
-    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
+    # A package of another architecture is named as wine32:i386.
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n${db:Status-Status} ${binary:Package}\n' |
+        sed -n 's/^installed //p' | sort -u)
     comm -23 <(echo "$wanted") <(echo "$installed")
 }
 

@@ -81,7 +81,7 @@ TEST(Content, AnErrorNamesTheFileAndTheLine) {
     };
     for (const auto& [table, message] : cases) {
         std::ofstream{folder / "images/a.toml"} << table;
-        EXPECT_THAT([&] { Content::load(folder, {.images = names}); },
+        EXPECT_THAT([&] { Content::load(folder.string(), {.images = names}); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
     fs::remove_all(folder);

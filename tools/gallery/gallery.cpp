@@ -26,7 +26,7 @@ void Gallery::compose(const std::string& name, const std::function<Picture(Arena
         Arena driver{machine.os};
         driver.real_renderer = &display.renderer();
         driver.platform.window.pixels = machine.window;
-        make(driver).save_png(file);
+        make(driver).save_png(file.string());
         ++pictures;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());

@@ -23,6 +23,12 @@ constexpr std::pair<Os, const char*> systems[]{{Os::gnu_linux, "Linux"},
 std::int64_t bytes_in_use() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    _HEAPINFO block{};
+    std::int64_t bytes = 0;
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY) bytes += block._size;
+    return bytes;
 #else
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;

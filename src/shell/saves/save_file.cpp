@@ -88,6 +88,10 @@ std::optional<SaveFile> SaveFile::decode(std::string_view stored) {
 std::string SaveFile::encode() const {
     std::string text;
     ini->Save(text);
+#ifdef _WIN32
+    // The library ends lines as Windows does; a slot's text is the same on every system.
+    std::erase(text, '\r');
+#endif
     return base64_encode(text);
 }
 

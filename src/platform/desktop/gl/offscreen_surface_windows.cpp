@@ -1,11 +1,11 @@
-#include "platform/desktop/gl/offscreen_surface.hpp"
-
-#include <array>
 #include <stdexcept>
+#include <string>
 
-#include <epoxy/egl.h>
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
+
+#include "platform/desktop/gl/offscreen_surface.hpp"
 
 namespace quorvash {
 namespace {
@@ -18,13 +18,17 @@ void attach(GLuint buffer, GLenum format, GLenum attachment, Pixels size) {
 
 }  // namespace
 
-OffscreenSurface::OffscreenSurface(Pixels size)
-    : display{eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)} {
-    constexpr std::array<EGLint, 5> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_NONE};
-    if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_API))
-        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version.data());
-    if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
-        throw std::runtime_error{"Drawing without a display needs Mesa's EGL with OpenGL 3.3."};
+// Windows has no context without a window, so this one belongs to a small window that is never shown.
+OffscreenSurface::OffscreenSurface(Pixels size) : display{nullptr} {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        display = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (display) context = SDL_GL_CreateContext(static_cast<SDL_Window*>(display));
+    }
+    if (!context)
+        throw std::runtime_error{std::string{"Drawing without a display needs OpenGL 3.3: "} + SDL_GetError()};
 
     // These go with the context.
     GLuint frame = 0;
@@ -36,8 +40,9 @@ OffscreenSurface::OffscreenSurface(Pixels size)
 }
 
 OffscreenSurface::~OffscreenSurface() {
-    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display, context);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(static_cast<SDL_Window*>(display));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OffscreenSurface::resize(Pixels size) {
