@@ -98,11 +98,11 @@ TEST(DiskFiles, TwoGamesRunningAtOnceAddUpTheirKillsAndGoOnFromARestoredBackup) 
     }
     EXPECT_EQ(first.stored(slot).whole(save_key::kills), 6);
 
-    const std::string backup = folder / "backup";
-    fs::copy_file(native(folder / slot), native(backup));
+    // Put back in place, as a copy over the file does.
+    const std::string backup = on_disk(folder.path, slot).bytes;
     record_kill(first.game(), 100);
     first.game().saves.settle();
-    fs::copy_file(native(backup), native(folder / slot), fs::copy_options::overwrite_existing);
+    write_in_place(folder / slot, backup);
     record_kill(first.game(), 1);
     first.game().saves.settle();
     EXPECT_EQ(SaveFile::decode(on_disk(folder.path, slot).bytes)->whole(save_key::kills), 7);
