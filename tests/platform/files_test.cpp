@@ -1,5 +1,6 @@
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,8 @@ TEST(DiskFiles, TwoGamesRunningAtOnceAddUpTheirKillsAndGoOnFromARestoredBackup) 
         for (Driver* game : {&first, &second}) {
             record_kill(game->game(), 1);
             game->game().saves.settle();
+            // A tick of the clock apart: within one, Windows tells two texts of a size apart only at the next change.
+            std::this_thread::sleep_for(std::chrono::milliseconds{20});
         }
     }
     EXPECT_EQ(first.stored(slot).whole(save_key::kills), 6);

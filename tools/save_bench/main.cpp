@@ -5,27 +5,21 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "driver/front_end.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/disk_files_system.hpp"
+#include "save_bench/bare_write.hpp"
 #include "shell/saves/base64.hpp"
 #include "shell/saves/progress.hpp"
 #include "shell/saves/save_store.hpp"
 
 namespace quorvash {
 namespace {
-
-bool write_sync_rename(const std::string& aside, const std::string& path, std::string_view bytes) {
-    const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
-    return close(file) == 0 && written && rename(aside.c_str(), path.c_str()) == 0;
-}
 
 template <class Work>
 double microseconds_for(Work work) {
@@ -58,7 +52,7 @@ std::optional<double> save_cycle(benchmark::State& state, const std::string& fol
             record_kill(driver.game(), 1);
             files.settle();
         });
-        bare += microseconds_for([&] { written &= write_sync_rename(aside, path, bytes); });
+        bare += microseconds_for([&] { written &= write_flush_rename(aside, path, bytes); });
     }
     if (!written || files.failed() || driver.stored(slot).whole(save_key::kills) != kills_before + state.iterations())
         return std::nullopt;
@@ -123,11 +117,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
-    std::string folder = std::filesystem::temp_directory_path() / "save_bench.XXXXXX";
+    namespace fs = std::filesystem;
+    const fs::path where = fs::temp_directory_path() / fmt::format("save_bench.{}", std::random_device{}());
+    const std::u8string utf8 = where.u8string();
+    const std::string folder{utf8.begin(), utf8.end()};
     std::optional<double> cycle;
     std::optional<quorvash::InFrame> in_frame;
     std::optional<quorvash::InFrame> in_largest;
-    if (mkdtemp(folder.data())) {
+    std::error_code error;
+    if (fs::create_directory(where, error)) {
         benchmark::RegisterBenchmark("kill_then_bare_write",
                                      [&](benchmark::State& state) {
                                          cycle = quorvash::save_cycle(state, folder);
@@ -148,7 +146,7 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
         benchmark::RunSpecifiedBenchmarks();
-        std::filesystem::remove_all(folder);
+        fs::remove_all(where, error);
     }
     if (!cycle || !in_frame || !in_largest) {
         fmt::print(stderr, "save_bench: nothing could be measured in {}\n", folder);

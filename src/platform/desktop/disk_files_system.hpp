@@ -11,7 +11,7 @@
 namespace quorvash::disk {
 
 /// Tells one version of a file from another without reading it: a file replaced by a rename is another file, and one
-/// written over in place has another size or time.
+/// written over in place has another size or time. A system that cannot tell files apart cheaply leaves them 0.
 struct Identity {
     bool exists = false;
     std::uint64_t volume = 0;

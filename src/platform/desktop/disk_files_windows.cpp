@@ -81,14 +81,21 @@ bool patiently(const std::wstring& path, Attempt attempt, int most_tries = write
     }
 }
 
-Identity identity_from(const BY_HANDLE_FILE_INFORMATION& info) {
-    return {
-        .exists = true,
-        .volume = info.dwVolumeSerialNumber,
-        .file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-        .size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        .modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-                                              info.ftLastWriteTime.dwLowDateTime)};
+/// Here a file is told from another by its size and time alone: which file it is, the system tells only of an open
+/// file, which under Wine costs a millisecond a look. A copy of the game that renames its text over this one in the
+/// same tick of the clock, at the same size, is seen only at the file's next change.
+Identity identity_from(std::uint64_t size, FILETIME written) {
+    return {.exists = true,
+            .size = size,
+            .modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(written.dwHighDateTime) << 32) |
+                                                  written.dwLowDateTime)};
+}
+
+std::optional<Identity> identity_of(HANDLE file) {
+    LARGE_INTEGER size{};
+    FILETIME written{};
+    if (!GetFileSizeEx(file, &size) || !GetFileTime(file, nullptr, nullptr, &written)) return std::nullopt;
+    return identity_from(size.QuadPart, written);
 }
 
 bool write_all(HANDLE file, std::string_view bytes) {
@@ -162,9 +169,9 @@ Read read_file(const std::string& path) {
         if (is_missing(GetLastError())) return {{FileContents::Status::missing}, Identity{}};
         return {{FileContents::Status::unreadable}};
     }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file.get(), &info)) return {{FileContents::Status::unreadable}};
-    const Identity identity = identity_from(info);
+    const std::optional<Identity> found = identity_of(file.get());
+    if (!found) return {{FileContents::Status::unreadable}};
+    const Identity identity = *found;
     if (identity.size > Files::largest_file) return {{FileContents::Status::too_large}, identity};
 
     Read read{{FileContents::Status::read, std::string(identity.size, '\0')}, identity};
@@ -173,13 +180,12 @@ Read read_file(const std::string& path) {
 }
 
 std::optional<Identity> identity_of(const std::string& path) {
-    // Asking for no access to the contents conflicts with no program that holds the file.
-    const Handle file{CreateFileW(wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
-    if (!file) return is_missing(GetLastError()) ? std::optional{Identity{}} : std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
-    return identity_from(info);
+    WIN32_FILE_ATTRIBUTE_DATA found{};
+    if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &found)) {
+        return is_missing(GetLastError()) ? std::optional{Identity{}} : std::nullopt;
+    }
+    return identity_from((static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow,
+                         found.ftLastWriteTime);
 }
 
 std::optional<Identity> replace_file(const std::string& path, std::string_view bytes) {
@@ -187,14 +193,13 @@ std::optional<Identity> replace_file(const std::string& path, std::string_view b
     // Unshared until it is in place, so that another game's start leaves it alone.
     const Handle file{create_aside(name)};
     if (!file) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!write_all(file.get(), bytes) || !FlushFileBuffers(file.get()) ||
-        !patiently(name, [&] { return rename_over(file.get(), name); }) ||
-        !GetFileInformationByHandle(file.get(), &info)) {
+    std::optional<Identity> written;
+    if (!write_all(file.get(), bytes) || !FlushFileBuffers(file.get()) || !(written = identity_of(file.get())) ||
+        !patiently(name, [&] { return rename_over(file.get(), name); })) {
         remove_when_closed(file.get());
         return std::nullopt;
     }
-    return identity_from(info);
+    return written;
 }
 
 bool remove_file(const std::string& path) {
