@@ -35,6 +35,15 @@ bool HeldOpen::holding() const { return handle->file != INVALID_HANDLE_VALUE; }
 
 namespace {
 
+TEST(DiskFiles, SavesGoToTheUsersApplicationDataFolder) {
+    std::wstring roaming(MAX_PATH, L'\0');
+    roaming.resize(GetEnvironmentVariableW(L"APPDATA", roaming.data(), MAX_PATH));
+    ASSERT_FALSE(roaming.empty());
+    const std::string folder = DiskFiles::user_folder();
+    EXPECT_EQ(folder, utf8_of(std::filesystem::path{roaming} / "quorvash-tembrile") + "\\");
+    EXPECT_TRUE(std::filesystem::is_directory(native(folder)));
+}
+
 TEST(DiskFiles, LeavesAFileThatAnotherProgramHoldsAndWritesItOnceItIsFree) {
     const ScratchFolder folder{"Łucja Ñúñez"};
     DiskFiles files{folder.path};
