@@ -91,7 +91,7 @@ TEST(SoundFiles, ALengthThatTheFileCannotHoldFailsWithItsNameBeforeAnythingIsDec
     }
 }
 
-TEST(SoundFiles, WithoutSoundTheLengthOfAnyFileIsKeptInRange) {
+TEST(SoundFiles, ARecordedPlayKeepsAnyClaimedLengthInRange) {
     const ScratchFolder folder;
     const Content content{
         .sounds = {{HarmedSound{Sound::snd_smg_2}.claim_frames(std::int64_t{1} << 62).save(folder / "endless.ogg")},

@@ -123,6 +123,8 @@ TEST(LevelFile, TextThatWouldAskForMoreThanAnyLevelFailsAtOnce) {
         {"\n@1z$" + repeated(".", 100'000'000) + "\n", "", "mission_facility.toml: is 100000036 bytes long"},
         {repeated("\n@1z$" + repeated("#", 95), 1'000'000), "", "mission_facility.toml: is 100000030 bytes long"},
         {std::string{small_room}, "place = [" + repeated(crates, 20'000) + "]", ":8: a level holds at most 50000"},
+        {std::string{small_room}, "a" + repeated(".a", 31'000) + " = 1",
+         "mission_facility.toml:8: a key has at most 16"},
         {"\n@1z$" + repeated("#", 253) + "\n", "", ":3: a plan has from 1 to 256 rows"},
         {repeated("\n@1z$", 257), "", ":259: a plan has from 1 to 256 rows"},
         {std::string{small_room}, "place = [{type='crate',at=[" + repeated("[1,1],", 501) + "]}]",
