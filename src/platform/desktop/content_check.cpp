@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include <fmt/core.h>
 #include <ogg/ogg.h>
 #include <png.h>
 #include <zlib.h>
@@ -72,6 +73,19 @@ void check_sound(const SoundInfo& sound) {
 }
 
 }  // namespace
+
+void check_font_links(const std::string& content_folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{content_folder + "/fonts", error}) {
+        if (!entry.is_symlink(error) || fs::exists(entry.path(), error)) continue;
+        const fs::path font = (entry.path().parent_path() / fs::read_symlink(entry.path(), error)).lexically_normal();
+        throw ContentError{entry.path().string(),
+                           fmt::format("it links to the font {}, which is missing. Install the package that holds "
+                                       "that font again.",
+                                       font.string())};
+    }
+}
 
 void check_images_and_sounds(const Content& content) {
     std::ranges::for_each(content.images, check_image);
