@@ -6,11 +6,12 @@
 #include <fmt/core.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 
 namespace quorvash::toml_reading {
 
 toml::table parse_file(const std::string& file) {
-    const std::ifstream stream{file, std::ios::binary};
+    const std::ifstream stream{system_path(file), std::ios::binary};
     if (!stream) throw ContentError{file, "cannot be opened"};
     std::ostringstream text;
     text << stream.rdbuf();

@@ -1,10 +1,10 @@
 #include "platform/headless/recording_audio.hpp"
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include "engine/content/content.hpp"
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace quorvash {
@@ -46,8 +46,13 @@ void RecordingAudio::resume_all() {
 int RecordingAudio::length_of(Sound sound) {
     if (!lengths.contains(sound)) {
         const std::string& file = content[sound].file;
+        std::FILE* opened = open_file(file);
         OggVorbis_File stream;
-        if (ov_fopen(file.c_str(), &stream) != 0) throw ContentError{file, "is missing or is not Ogg Vorbis"};
+        if (!opened) throw ContentError{file, "is missing or cannot be read"};
+        if (ov_open_callbacks(opened, &stream, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+            std::fclose(opened);
+            throw ContentError{file, "is not Ogg Vorbis"};
+        }
         lengths[sound] = static_cast<int>(std::ceil(ov_time_total(&stream, -1) * frames_per_second));
         ov_clear(&stream);
     }

@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 
 namespace quorvash {
 
 VorbisFile::VorbisFile(std::string file_path) : path{std::move(file_path)} {
-    if (ov_fopen(path.c_str(), &file) != 0) throw ContentError{path, "is missing or is not Ogg Vorbis"};
+    std::FILE* opened = open_file(path);
+    if (!opened) throw ContentError{path, "is missing or cannot be read"};
+    // Once open, the decoder closes the file; a failed opening leaves it to be closed here.
+    if (ov_open_callbacks(opened, &file, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        std::fclose(opened);
+        throw ContentError{path, "is not Ogg Vorbis"};
+    }
     if (ov_streams(&file) == 1 && file.vi->channels <= 2 && ov_pcm_total(&file, -1) > 0) return;
     ov_clear(&file);
     throw ContentError{path, "is not one mono or stereo sound"};

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <AL/al.h>
 #include <vorbis/vorbisfile.h>
 
