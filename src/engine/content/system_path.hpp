@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +14,6 @@ std::string game_path(const std::filesystem::path& path);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> read_file(const std::string& path);
-/// Open to read bytes from, or nullptr. Whoever opens it closes it.
-std::FILE* open_file(const std::string& path);
 
 /// The folder of the running program, or empty where the system does not tell.
 std::string program_folder();

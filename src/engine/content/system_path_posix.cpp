@@ -2,8 +2,6 @@
 
 namespace quorvash {
 
-std::FILE* open_file(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
-
 std::string program_folder() {
     std::error_code unknown;
     return game_path(std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path());

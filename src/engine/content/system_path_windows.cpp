@@ -11,8 +11,6 @@
 
 namespace quorvash {
 
-std::FILE* open_file(const std::string& path) { return _wfopen(system_path(path).c_str(), L"rb"); }
-
 std::string program_folder() {
     // A path may be longer than the old limit of 260 letters: the buffer grows until the whole path fits.
     std::wstring program(MAX_PATH, L'\0');

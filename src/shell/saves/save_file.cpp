@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* name_section = "Other";
 constexpr const char* name_key = "Name";
-constexpr int most_lines = 1'000'000;
 /// Some text editors put this at the start of a file.
 constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
 /// Further than any file's digits can take a number back.
@@ -79,7 +78,6 @@ SaveFile& SaveFile::operator=(SaveFile&&) noexcept = default;
 SaveFile::~SaveFile() = default;
 
 std::optional<SaveFile> SaveFile::decode(std::string_view stored) {
-    if (std::ranges::count(stored, '\n') > most_lines) return std::nullopt;
     auto text = base64_decode(stored);
     if (text && text->starts_with(byte_order_mark)) text->erase(0, byte_order_mark.size());
     SaveFile file;
@@ -95,6 +93,15 @@ std::string SaveFile::encode() const {
     std::erase(text, '\r');
 #endif
     return base64_encode(text);
+}
+
+SaveFile SaveFile::trimmed(const std::vector<SaveKey>& keys) const {
+    SaveFile kept;
+    for (const SaveKey& key : keys) {
+        if (const std::optional<double> value = find(key)) kept.write_number(key, *value);
+    }
+    if (ini->GetValue(name_section, name_key)) kept.write_name(name());
+    return kept;
 }
 
 bool SaveFile::has(const SaveKey& key) const { return ini->GetValue(key.section, key.name.c_str()) != nullptr; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/saves/save_keys.hpp"
 
@@ -22,6 +23,9 @@ public:
     /// Any bytes are safe. Nothing when they are not a save file's.
     static std::optional<SaveFile> decode(std::string_view stored);
     std::string encode() const;
+
+    /// What the game reads of the file: the name, and each of these keys that holds a number, and nothing else.
+    SaveFile trimmed(const std::vector<SaveKey>& keys) const;
 
     bool has(const SaveKey& key) const;
 

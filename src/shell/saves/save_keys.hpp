@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.hpp"
 
@@ -53,6 +54,9 @@ SaveKey mission_complete(Difficulty difficulty, int mission, bool coop);
 SaveKey not_hit(int mission, bool coop);
 SaveKey best_time(int mission, bool coop);
 SaveKey gold_skull(int mission, bool coop);
+
+/// Every number that the game reads from the shared settings file or a slot file.
+std::vector<SaveKey> every_key();
 
 }  // namespace save_key
 }  // namespace quorvash
