@@ -12,6 +12,7 @@
 #include "engine/content/content.hpp"
 #include "engine/content/content_error.hpp"
 #include "engine/content/sound_bytes.hpp"
+#include "engine/content/system_path.hpp"
 #include "platform/desktop/gl/mipmaps.hpp"
 
 namespace quorvash {
@@ -19,10 +20,11 @@ namespace {
 
 std::string read_whole(const std::string& file) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
+    const auto size = std::filesystem::file_size(system_path(file), error);
     if (error) throw ContentError{file, "is missing"};
     std::string bytes(size, '\0');
-    if (!std::ifstream{file, std::ios::binary}.read(bytes.data(), size)) throw ContentError{file, "cannot be read"};
+    if (!std::ifstream{system_path(file), std::ios::binary}.read(bytes.data(), size))
+        throw ContentError{file, "cannot be read"};
     return bytes;
 }
 
