@@ -15,7 +15,7 @@ HEARD_CEILING = -13  # Leaves room for several effects, the music and the announ
 # The loudest moment of one play in LUFS at the default volumes, before OpenAL spreads it over two speakers, which takes
 # 1.5 LU away; the design; what the design takes. Every gun is at least as loud as the music, and so are the dead nearby.
 EFFECTS = {
-    "snd_gun": (-22.5, weapons.pistols),
+    "snd_gun": (-21.5, weapons.pistols),
     "snd_mini_gun": (-21.5, weapons.rifle),
     "snd_shoty": (-23, weapons.shotgun),
     "snd_smg": (-23, weapons.smg, 2500),
