@@ -13,12 +13,14 @@ from scipy.io import wavfile
 
 from announcer.lines import SPANISH_SPELLINGS, TEXTS
 from kit.audio import RATE, save_ogg
-from kit.meters import loudness
+from kit.meters import amplitude, loudness
 from kit.noise import seeded
 from kit.waves import count, equalise, highpass, in_room, master, trim, unit
 
-LOUDNESS = -13.5
+# Mastered as loud as a broadcast, which the words need, and then turned down to sit a little over the music.
+MASTERED = -13.5
 CEILING = -2.5
+LOUDNESS = -17
 TONE = {
     "en": {40: -18, 75: 0, 130: 2, 350: -1.5, 1000: 0, 3000: 5, 7000: 5},
     "es": {40: -18, 75: 1, 130: 4, 350: 0, 1000: 0, 3000: 1, 9000: -2},
@@ -48,7 +50,7 @@ def bake(name, path):
     language = name.split("_")[1]
     voice = compress(equalise(highpass(speak(language, TEXTS[name]), 45), TONE[language]))
     voice = trim(in_room(seeded(name), voice, 0.35, 0.035), floor=-48)
-    save_ogg(path, master(voice, loudness, LOUDNESS, CEILING), quality=5)
+    save_ogg(path, master(voice, loudness, MASTERED, CEILING) * amplitude(LOUDNESS - MASTERED), quality=5)
 
 
 RECIPES = {f"sounds/{name}.ogg": partial(bake, name) for name in TEXTS}

@@ -94,6 +94,11 @@ def trim(samples, floor=-55):
     return kept * np.minimum(np.arange(len(kept))[::-1] / count(0.015), 1)
 
 
+def rise(samples, seconds=0.002):
+    """Brings a sound up from nothing, so that it starts without a click and keeps its attack."""
+    return samples * np.minimum(np.arange(len(samples)) / count(seconds), 1)
+
+
 def limit(samples, ceiling, looped=False):
     """Turns the sound down smoothly around each peak that would pass the ceiling."""
     edges, reach = "wrap" if looped else "nearest", count(0.006) | 1

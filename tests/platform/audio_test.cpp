@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "content_names.hpp"
@@ -62,6 +64,59 @@ TEST_F(Mixing, APauseHoldsWhatPlaysButNotWhatComesAfter) {
         EXPECT_FALSE(audio.is_playing(voice)) << "resuming starts nothing again";
         audio.mix(length * 0.2);
         EXPECT_FALSE(audio.is_playing(sound));
+    }
+}
+
+/// The peak of each millisecond, of both ears.
+std::vector<float> millisecond_peaks(const std::vector<float>& samples) {
+    constexpr std::size_t millisecond = 2 * AlAudio::loopback_rate / 1000;
+    std::vector<float> peaks;
+    for (std::size_t at = 0; at + millisecond <= samples.size(); at += millisecond)
+        peaks.push_back(peak({samples.begin() + at, samples.begin() + at + millisecond}));
+    return peaks;
+}
+
+TEST_F(Mixing, EveryStopPauseAndStartGlidesInAFewMilliseconds) {
+    using Change = std::function<void(AlAudio&)>;
+    const auto play_loop = [](Sound sound) { return [sound](AlAudio& audio) { audio.play(sound, {.loop = true}); }; };
+    const std::pair<Change, Change> falls[]{
+        {play_loop(effect), [](AlAudio& audio) { audio.stop(effect); }},
+        {play_loop(stream), [](AlAudio& audio) { audio.stop_all(); }},
+        {play_loop(stream), [](AlAudio& audio) { audio.pause_all(); }},
+    };
+    for (int number = 0; const auto& [start, change] : falls) {
+        AlAudio audio = loopback();
+        start(audio);
+        const float level = peak(audio.mix(0.1));
+        change(audio);
+        const auto after = millisecond_peaks(audio.mix(0.05));
+        const auto silent = std::ranges::find_if(after, [](float each) { return each < silence; });
+        EXPECT_LT(silent - after.begin(), 25) << "it keeps its moment, case " << number;
+        EXPECT_GT(silent - after.begin(), 4) << number;
+        if (silent != after.begin()) EXPECT_LT(*(silent - 1), 0.3 * level) << number;
+        ++number;
+    }
+
+    const std::pair<Change, Change> rises[]{
+        {[](AlAudio&) {}, play_loop(stream)},
+        {[](AlAudio&) {}, play_loop(effect)},
+        {[](AlAudio& audio) {
+             audio.play(stream, {.loop = true});
+             audio.mix(0.1);
+             audio.pause_all();
+             audio.mix(0.1);
+         },
+         [](AlAudio& audio) { audio.resume_all(); }},
+    };
+    for (int number = 0; const auto& [before, change] : rises) {
+        AlAudio audio = loopback();
+        before(audio);
+        change(audio);
+        const auto after = millisecond_peaks(audio.mix(0.1));
+        const auto heard = std::ranges::find_if(after, [](float each) { return each >= silence; });
+        ASSERT_LT(heard - after.begin(), 30) << number;
+        EXPECT_LT(*heard, 0.3 * std::ranges::max(after)) << number;
+        ++number;
     }
 }
 

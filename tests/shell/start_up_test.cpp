@@ -57,6 +57,19 @@ TEST(Splash, CanBeSkippedOnceTheCompanyLineIsOver) {
     }
 }
 
+TEST(Splash, SaysTheTitleOnceAndAfterTheCompanyLineHoweverItEnds) {
+    // Released in the middle, and in the frame in which the fade-out is over and skips by itself.
+    for (const int released_in : {100, 168}) {
+        BareGame driver;
+        driver.store(settings_file_name, save_key::language, 0).launch().run(released_in - 2);
+        driver.hold(Key::enter).run();
+        ASSERT_EQ(driver.scene().id(), SceneId::intro_scene);
+        EXPECT_EQ(driver.hold(Key::enter, false).run().scene().id(), SceneId::title);
+        EXPECT_EQ(driver.platform.audio.times_played(Sound::snd_en_game_intro), 1) << released_in;
+        EXPECT_FALSE(driver.platform.audio.is_playing(Sound::snd_en_company));
+    }
+}
+
 TEST(Splash, StaysHiddenUntilALanguageIsChosenAndThenPlaysInFull) {
     BareGame driver;
     const auto splashes = [&] { return driver.draw().platform.renderer.draws_with(Image::spr_splash); };

@@ -30,9 +30,11 @@ def xdotool(*words):
 class Player:
     """One run of the program, seen through the X server's frame buffer and the save folder."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, sound=None):
+        """Without a sound server in `sound`, the game plays to no sound card."""
         self.folder = folder
         environment = {**os.environ, "XDG_DATA_HOME": str(folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        environment.update(sound or {})
         # Or libdbus would start a bus of its own, and forking for that now and then hangs under the sanitizers.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         self.process = subprocess.Popen([program], env=environment)
@@ -86,6 +88,9 @@ class Player:
     def shows_button(self, button):
         face = self.colours_across((button[0], button[1] + 10))
         return sum(min(rgb) > 120 for rgb in face) > len(face) / 2
+
+    def move_pointer(self, place):
+        xdotool("mousemove", *to_pixel(place))
 
     def point_at(self, button):
         # A move made before the window is up may never be reported to it.

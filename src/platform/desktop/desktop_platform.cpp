@@ -60,6 +60,7 @@ struct DesktopPlatform::Devices final : Surface {
 
 DesktopPlatform::DesktopPlatform(const Content& content) {
     share_one_heap();
+    AudioDevice::prefer_settings(content.folder + "/sounds/output.conf");
     // Opening a window is mostly waiting, so this goes on meanwhile.
     auto audio = std::async(std::launch::async, check_content_and_open_audio, std::cref(content));
     owned = std::make_unique<Devices>(content);

@@ -8,9 +8,15 @@
 namespace quorvash {
 namespace {
 
-constexpr int feeds_per_second = 25;
+constexpr auto feed_interval = std::chrono::milliseconds{40};
+/// A glide lasts a mix of the device, a few milliseconds, so it is looked after more often than that.
+constexpr auto glide_interval = std::chrono::milliseconds{2};
+/// The loopback output mixes this much at a time, the length of a glide there.
+constexpr int loopback_mix = AlAudio::loopback_rate / 100;
 /// What nobody hears is mixed as cheaply as it can be.
 constexpr int unheard_rate = 8000;
+/// More that fall silent at once are cut off, to keep within OpenAL's sources.
+constexpr std::size_t most_going = 64;
 
 }  // namespace
 
@@ -25,11 +31,11 @@ AlAudio::AlAudio(const Content& content, Output output)
 }
 
 std::vector<float> AlAudio::mix(double seconds) {
-    constexpr std::size_t samples_per_feed = 2 * loopback_rate / feeds_per_second;
     std::vector<float> samples(2 * rounded(seconds * loopback_rate));
-    for (std::size_t done = 0; done < samples.size(); done += samples_per_feed) {
+    for (std::size_t done = 0; done < samples.size(); done += 2 * loopback_mix) {
         feed_streams();
-        device->render({&samples[done], std::min(samples_per_feed, samples.size() - done)});
+        device->render({&samples[done], std::min<std::size_t>(2 * loopback_mix, samples.size() - done)});
+        follow_glides();
     }
     return samples;
 }
@@ -37,18 +43,23 @@ std::vector<float> AlAudio::mix(double seconds) {
 void AlAudio::play(Sound sound, const Playback& playback) {
     const SoundInfo& info = content[sound];
     const float gain = playback.gain.value_or(gains[static_cast<std::size_t>(sound)]);
-    auto voice = info.stream ? std::make_unique<Voice>(info.file, playback.loop, gain)
-                             : std::make_unique<Voice>(bank->buffer(sound), playback.loop, gain);
+    const double clock = device->clock();
+    auto voice = info.stream ? std::make_unique<Voice>(info.file, playback.loop, gain, clock)
+                             : std::make_unique<Voice>(bank->buffer(sound), playback.loop, gain, clock);
 
     const std::scoped_lock lock{mutex};
     std::erase_if(plays, [](const Play& play) { return play.voice->finished(); });
     if (info.kind == SoundKind::effect) make_room_for_effect();
     plays.push_back({sound, playback, std::move(voice)});
+    if (plays.back().voice->gliding()) ask_for_glide();
 }
 
 void AlAudio::stop(Sound sound) {
     const std::scoped_lock lock{mutex};
-    std::erase_if(plays, [&](const Play& play) { return play.sound == sound; });
+    for (Play& play : plays) {
+        if (play.sound == sound) let_go(play);
+    }
+    std::erase_if(plays, [](const Play& play) { return !play.voice; });
 }
 
 bool AlAudio::is_playing(Sound sound) const {
@@ -66,16 +77,19 @@ void AlAudio::set_gain(Sound sound, float gain) {
 
 void AlAudio::pause_all() {
     const std::scoped_lock lock{mutex};
-    for (const Play& play : plays) play.voice->pause();
+    for (const Play& play : plays) play.voice->pause(device->clock());
+    ask_for_glide();
 }
 
 void AlAudio::resume_all() {
     const std::scoped_lock lock{mutex};
-    for (const Play& play : plays) play.voice->resume();
+    for (const Play& play : plays) play.voice->resume(device->clock());
+    ask_for_glide();
 }
 
 void AlAudio::stop_all() {
     const std::scoped_lock lock{mutex};
+    for (Play& play : plays) let_go(play);
     plays.clear();
 }
 
@@ -83,9 +97,37 @@ void AlAudio::make_room_for_effect() {
     const auto is_effect = [&](const Play& play) { return content[play.sound].kind == SoundKind::effect; };
     if (std::cmp_less(std::ranges::count_if(plays, is_effect), most_effects)) return;
     // A loop is old because it is meant to last, so it is the last to go.
-    const auto one_shot =
-        std::ranges::find_if(plays, [&](const Play& play) { return is_effect(play) && !play.playback.loop; });
-    plays.erase(one_shot != plays.end() ? one_shot : std::ranges::find_if(plays, is_effect));
+    auto oldest = std::ranges::find_if(plays, [&](const Play& play) { return is_effect(play) && !play.playback.loop; });
+    if (oldest == plays.end()) oldest = std::ranges::find_if(plays, is_effect);
+    let_go(*oldest);
+    plays.erase(oldest);
+}
+
+void AlAudio::let_go(Play& play) {
+    play.voice->fade_out(device->clock());
+    if (play.voice->finished()) return play.voice.reset();
+    if (going.size() == most_going) going.erase(going.begin());
+    going.push_back(std::move(play.voice));
+    ask_for_glide();
+}
+
+void AlAudio::ask_for_glide() {
+    glide_asked = true;
+    glide_wanted.notify_one();
+}
+
+/// True while a glide goes on.
+bool AlAudio::follow_glides() {
+    const std::scoped_lock lock{mutex};
+    const double clock = device->clock();
+    bool gliding = false;
+    for (const Play& play : plays) {
+        play.voice->follow(clock);
+        gliding = gliding || play.voice->gliding();
+    }
+    for (const auto& voice : going) voice->follow(clock);
+    std::erase_if(going, [](const auto& voice) { return voice->finished(); });
+    return gliding || !going.empty();
 }
 
 void AlAudio::feed_streams() {
@@ -94,11 +136,22 @@ void AlAudio::feed_streams() {
 }
 
 void AlAudio::keep_feeding(const std::stop_token& stop) {
-    std::array<float, 2 * unheard_rate / feeds_per_second> unheard;
-    while (!stop.stop_requested()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{1000 / feeds_per_second});
+    std::vector<float> unheard;
+    auto last = std::chrono::steady_clock::now();
+    for (bool gliding = false; !stop.stop_requested();) {
+        {
+            std::unique_lock lock{mutex};
+            glide_wanted.wait_for(lock, stop, gliding ? glide_interval : feed_interval,
+                                  [this] { return std::exchange(glide_asked, false); });
+        }
         feed_streams();
-        if (!has_speakers) device->render(unheard);
+        if (!has_speakers) {
+            const auto now = std::chrono::steady_clock::now();
+            unheard.resize(2 * rounded(std::chrono::duration<double>(now - last).count() * unheard_rate));
+            last = now;
+            if (!unheard.empty()) device->render(unheard);
+        }
+        gliding = follow_glides();
     }
 }
 

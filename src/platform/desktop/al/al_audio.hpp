@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+
 #include "engine/platform/audio.hpp"
 #include "platform/desktop/al/audio_device.hpp"
 #include "platform/desktop/al/sound_bank.hpp"
@@ -8,6 +10,8 @@
 namespace quorvash {
 
 /// Sound through OpenAL. Only one can exist at a time.
+///
+/// What stops or pauses does so at once for the game, and in a few milliseconds' glide for the ear.
 class AlAudio final : public Audio {
 public:
     enum class Output {
@@ -45,11 +49,17 @@ private:
     std::optional<SoundBank> bank;
     std::vector<float> gains;
 
-    mutable std::mutex mutex;  ///< Guards the plays against the feeder.
-    std::vector<Play> plays;   ///< The oldest first.
-    std::jthread feeder;       ///< Keeps the music going through a stall of the game.
+    mutable std::mutex mutex;                   ///< Guards the plays against the feeder.
+    std::vector<Play> plays;                    ///< The oldest first.
+    std::vector<std::unique_ptr<Voice>> going;  ///< Stopped, and falling silent.
+    std::condition_variable_any glide_wanted;
+    bool glide_asked = false;
+    std::jthread feeder;  ///< Keeps the music going through a stall of the game, and carries the glides on.
 
     void make_room_for_effect();
+    void let_go(Play& play);
+    void ask_for_glide();  ///< With the mutex held.
+    bool follow_glides();
     void feed_streams();
     void keep_feeding(const std::stop_token& stop);
 };

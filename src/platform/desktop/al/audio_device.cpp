@@ -1,5 +1,6 @@
 #include "platform/desktop/al/audio_device.hpp"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -7,6 +8,15 @@
 #include <AL/alext.h>
 
 namespace quorvash {
+
+void AudioDevice::prefer_settings(const std::string& settings_file) {
+    constexpr const char* variable = "ALSOFT_CONF";
+    if (std::getenv(variable)) return;
+    // The one call that sets a variable on every system; it keeps the text, so the text must outlive the program.
+    static std::string setting;
+    setting = std::string{variable} + "=" + settings_file;
+    putenv(setting.data());
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::open_speakers() { return adopt(alcOpenDevice(nullptr), {}); }
 
@@ -39,5 +49,11 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::render(std::span<float> samples) { alcRenderSamplesSOFT(device, samples.data(), samples.size() / 2); }
+
+double AudioDevice::clock() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) / 1e9;
+}
 
 }  // namespace quorvash

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 #include <AL/alc.h>
 
@@ -10,6 +11,9 @@ namespace quorvash {
 /// An OpenAL device whose context is current, with the limiter on. Only one can exist at a time.
 class AudioDevice {
 public:
+    /// Asks OpenAL, before it first opens a device, for the buffer in `settings_file` unless the player has named
+    /// settings of his own. Call it before any other thread is started.
+    static void prefer_settings(const std::string& settings_file);
     /// The system's own output; null when there is none.
     static std::unique_ptr<AudioDevice> open_speakers();
     /// One that mixes only when it is told to.
@@ -20,6 +24,8 @@ public:
 
     /// On a loopback device: mixes the next samples, left and right in turn.
     void render(std::span<float> samples);
+    /// How much it has mixed, in seconds. It moves on a mix at a time.
+    double clock() const;
 
 private:
     ALCdevice* device;

@@ -11,22 +11,24 @@ namespace {
 
 constexpr std::size_t stream_buffer_count = 6;
 constexpr std::size_t samples_per_buffer = 8192;
+/// A glide is heard through after a mix that may have begun before it, and the mix that glides.
+constexpr int clock_moves_to_glide = 2;
 
 }  // namespace
 
-Voice::Voice(ALuint buffer, bool loop, float gain) : loop{loop} {
-    make_source(gain);
+Voice::Voice(ALuint buffer, bool loop, float gain, double clock) : loop{loop}, gain{gain} {
+    make_source();
     alSourcei(source, AL_BUFFER, buffer);
     alSourcei(source, AL_LOOPING, loop);
-    alSourcePlay(source);
+    start(loop, clock);
 }
 
-Voice::Voice(const std::string& path, bool loop, float gain)
-    : loop{loop}, stream{std::in_place, path}, stream_buffers(stream_buffer_count) {
-    make_source(gain);
+Voice::Voice(const std::string& path, bool loop, float gain, double clock)
+    : loop{loop}, gain{gain}, stream{std::in_place, path}, stream_buffers(stream_buffer_count) {
+    make_source();
     alGenBuffers(stream_buffers.size(), stream_buffers.data());
     for (const ALuint buffer : stream_buffers) queue(buffer);
-    alSourcePlay(source);
+    start(loop, clock);
 }
 
 Voice::~Voice() {
@@ -34,20 +36,61 @@ Voice::~Voice() {
     alDeleteBuffers(stream_buffers.size(), stream_buffers.data());
 }
 
-void Voice::pause() {
-    alSourcePause(source);
-    paused = true;
+void Voice::set_gain(float new_gain) {
+    gain = new_gain;
+    if (state == State::playing) alSourcef(source, AL_GAIN, gain);
 }
 
-void Voice::resume() {
-    if (query(AL_SOURCE_STATE) == AL_PAUSED) alSourcePlay(source);
-    paused = false;
+void Voice::pause(double clock) {
+    if (state == State::starting) {
+        alSourcePause(source);  // Nothing of it has been heard yet.
+        state = State::paused;
+    } else if (state == State::playing) {
+        glide(State::pausing, 0, clock);
+    }
 }
 
-bool Voice::finished() const { return !stream && query(AL_SOURCE_STATE) == AL_STOPPED; }
+void Voice::resume(double clock) {
+    if (state == State::pausing) {
+        glide(State::playing, gain, clock);  // Back up from wherever the glide down has got to.
+    } else if (state == State::paused) {
+        start(/*from_silence=*/true, clock);
+    }
+}
+
+void Voice::fade_out(double clock) {
+    if (state == State::playing || state == State::pausing) {
+        glide(State::stopping, 0, clock);
+    } else if (state != State::stopping) {
+        alSourceStop(source);  // Silent already.
+        state = State::stopped;
+    }
+}
+
+void Voice::follow(double clock) {
+    if (!gliding()) return;
+    if (clock > asked_at) {
+        asked_at = clock;
+        ++clock_moves;
+    }
+    if (clock_moves < clock_moves_to_glide) return;
+    if (state == State::starting) {
+        glide(State::playing, gain, clock);
+    } else if (state == State::pausing) {
+        alSourcePause(source);
+        state = State::paused;
+    } else if (state == State::stopping) {
+        alSourceStop(source);
+        state = State::stopped;
+    }
+}
+
+bool Voice::finished() const {
+    return state == State::stopped || (!stream && state != State::paused && query(AL_SOURCE_STATE) == AL_STOPPED);
+}
 
 void Voice::feed() {
-    if (!stream || paused) return;
+    if (!stream || state == State::paused || state == State::stopping || state == State::stopped) return;
     const bool ran_dry = query(AL_SOURCE_STATE) == AL_STOPPED;
     for (int played = query(AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
@@ -57,10 +100,29 @@ void Voice::feed() {
     if (ran_dry) alSourcePlay(source);
 }
 
-void Voice::make_source(float gain) {
+void Voice::make_source() {
     alGenSources(1, &source);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    set_gain(gain);
+}
+
+void Voice::start(bool from_silence, double clock) {
+    // A source's first mix takes its gain as it stands, without a glide.
+    alSourcef(source, AL_GAIN, from_silence ? 0 : gain);
+    alSourcePlay(source);
+    if (from_silence) {
+        state = State::starting;
+        asked_at = clock;
+        clock_moves = 0;
+    } else {
+        state = State::playing;
+    }
+}
+
+void Voice::glide(State next, float to, double clock) {
+    alSourcef(source, AL_GAIN, to);
+    state = next;
+    asked_at = clock;
+    clock_moves = 0;
 }
 
 void Voice::queue(ALuint buffer) {

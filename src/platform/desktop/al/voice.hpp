@@ -7,32 +7,51 @@
 
 namespace quorvash {
 
-/// One play of a sound, on a source of its own. It starts at once, and falls silent when it is destroyed.
+/// One play of a sound, on a source of its own. It starts at once, and is destroyed when it has fallen silent.
+///
+/// A voice never jumps between sound and silence, which clicks: OpenAL glides each change of gain over one mix of the
+/// device, so a voice that stops or pauses is turned down first, and one that starts in the middle of its wave is
+/// turned up from nothing. A glide has been heard through once the device's clock has moved on twice since it was
+/// asked for: once for a mix that may have begun before, and once for the mix that glides.
 class Voice {
 public:
-    /// Plays a decoded buffer.
-    Voice(ALuint buffer, bool loop, float gain);
-    /// Streams a file. Throws ContentError.
-    Voice(const std::string& path, bool loop, float gain);
+    /// Plays a decoded buffer. A loop is turned up from nothing, since its start is the middle of its wave.
+    Voice(ALuint buffer, bool loop, float gain, double clock);
+    /// Streams a file, turned up from nothing if it loops. Throws ContentError.
+    Voice(const std::string& path, bool loop, float gain, double clock);
     Voice(const Voice&) = delete;
     ~Voice();
 
-    void set_gain(float gain) { alSourcef(source, AL_GAIN, gain); }
-    void pause();
-    void resume();
+    void set_gain(float gain);
+    void pause(double clock);
+    void resume(double clock);
+    /// Turns it down for good.
+    void fade_out(double clock);
+
+    /// Carries a glide on, and pauses or stops it once it has been heard.
+    void follow(double clock);
+    bool gliding() const { return state == State::starting || state == State::pausing || state == State::stopping; }
+    /// It has nothing more to be heard.
     bool finished() const;
 
     /// Keeps a stream about half a second ahead.
     void feed();
 
 private:
+    enum class State { starting, playing, pausing, paused, stopping, stopped };
+
     ALuint source = 0;
     bool loop;
-    bool paused = false;
+    float gain;
+    State state = State::playing;
+    double asked_at = 0;               ///< The device's clock when the glide was asked for.
+    int clock_moves = 0;               ///< Since then.
     std::optional<VorbisFile> stream;  ///< Until all of it has been queued.
     std::vector<ALuint> stream_buffers;
 
-    void make_source(float gain);
+    void make_source();
+    void start(bool from_silence, double clock);
+    void glide(State next, float to, double clock);
     void queue(ALuint buffer);
     ALint query(ALenum property) const;
 };
