@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -75,7 +76,7 @@ TEST(SoundFiles, ALengthThatTheFileCannotHoldFailsWithItsNameBeforeAnythingIsDec
     } cases[]{
         // Once the decoding thread asked for 2 TB here, and the game aborted.
         {HarmedSound{Sound::snd_smg_2}.claim_frames(std::int64_t{1} << 40),
-         "says that it lasts 24932236 s, more than its 8887 bytes can hold"},
+         "says that it lasts 24932236 s, more than its {size} bytes can hold"},
         {HarmedSound{Sound::snd_music_4}.claim_frames(700 * 44'100), "lasts 700 s, and a sound may last at most 600"},
         // The decoder, looking for the rest of a chain of streams, lost memory where its search failed.
         {HarmedSound{Sound::snd_key_1}.add_stream(), "holds more than one stream"},
@@ -83,8 +84,10 @@ TEST(SoundFiles, ALengthThatTheFileCannotHoldFailsWithItsNameBeforeAnythingIsDec
     for (const auto& [sound, error] : cases) {
         const ScratchFolder folder;
         const Content content{.sounds = {{sound.save(folder / "harmed.ogg")}}};
-        const auto names_it =
-            ThrowsMessage<ContentError>(HasSubstr(content.sounds[0].file + ": " + std::string{error}));
+        std::string expected{error};
+        if (const auto size = expected.find("{size}"); size != std::string::npos)
+            expected.replace(size, 6, std::to_string(std::filesystem::file_size(content.sounds[0].file)));
+        const auto names_it = ThrowsMessage<ContentError>(HasSubstr(content.sounds[0].file + ": " + expected));
         EXPECT_THAT([&] { check_images_and_sounds(content); }, names_it);
         AlAudio audio{content, AlAudio::Output::loopback};
         EXPECT_THAT([&] { audio.play(Sound{0}, {}); }, names_it);
