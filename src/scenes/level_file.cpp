@@ -23,8 +23,14 @@ using LayoutRecords = std::vector<LayoutRecord>;
 constexpr int most_columns = 256;
 constexpr int full_health = 100;
 constexpr int most_turrets = 9;
+/// Pieces of ground and wall, and things. Far more than any level needs, but not so many that a slip of the pen
+/// asks for millions.
+constexpr std::size_t most_records = 50'000;
 
-void put(LayoutRecords& records, LayoutRecord record, Vec2 position, int line) {
+void put(LayoutRecords& records, LayoutRecord record, Vec2 position, const std::string& file, int line) {
+    if (records.size() == most_records) {
+        throw ContentError{file, line, fmt::format("a level holds at most {} pieces and things", most_records)};
+    }
     record.position += position;
     record.line = line;
     records.push_back(std::move(record));
@@ -45,7 +51,7 @@ LayoutRecords read_marks(const CharacterPlan& plan, const Legend& legend, Terrai
             if (paint == "cliff") walls.add_post(cell);
         }
         for (const LayoutRecord& record : meaning->records) {
-            put(records, record, centre_of_cell(cell), line);
+            put(records, record, centre_of_cell(cell), file, line);
             if (record.type == "door" || record.type == "block") walls.add_post(cell);
         }
         if (!meaning->wall.empty()) walls.add_wall(cell, meaning->wall);
@@ -57,7 +63,7 @@ void read_placed(const toml::table& table, const TypeRegistry& types, LayoutReco
     for (const toml::node& entry : list_in(table, "place")) {
         const LayoutRecord record = read_record(entry, types);
         for (const Vec2 position : read_positions(as_table(entry))) {
-            put(records, record, position, static_cast<int>(entry.source().begin.line));
+            put(records, record, position, *entry.source().path, static_cast<int>(entry.source().begin.line));
         }
     }
 }
@@ -121,6 +127,10 @@ LevelFile read_level(const toml::table& table, SceneId scene, const TypeRegistry
     level.records = std::move(terrain).pieces();
     std::ranges::move(walls.pieces(), std::back_inserter(level.records));
     std::ranges::move(things, std::back_inserter(level.records));
+    if (level.records.size() > most_records) {
+        throw ContentError{level.file, fmt::format("a level holds at most {} pieces and things, and this one has {}",
+                                                   most_records, level.records.size())};
+    }
 
     if (const auto* set_up = table.get("set_up")) level.set_up = read_set_up(*set_up);
     if (const auto* path = table.get("path")) {

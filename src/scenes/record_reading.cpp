@@ -1,5 +1,7 @@
 #include "scenes/record_reading.hpp"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/scene/type_registry.hpp"
@@ -12,7 +14,8 @@ using namespace toml_reading;
 
 namespace {
 
-constexpr int longest_line = 500;
+/// The most places that one record is put in, by a line or a list.
+constexpr int most_places = 500;
 
 /// The one of two keys that a table has.
 std::string_view either(const toml::table& table, std::string_view one, std::string_view other) {
@@ -88,10 +91,12 @@ std::vector<Vec2> read_positions(const toml::table& table) {
     if (table.contains("to") || table.contains("count")) {
         const Vec2 first = point(given);
         const Vec2 span = point(required(table, "to")) - first;
-        const int gaps = as_whole(required(table, "count"), 2, longest_line) - 1;
+        const int gaps = as_whole(required(table, "count"), 2, most_places) - 1;
         for (int i = 0; i <= gaps; ++i)
             points.push_back(first + span * static_cast<float>(i) / static_cast<float>(gaps));
     } else if (!given.empty() && given[0].is_array()) {
+        if (std::cmp_greater(given.size(), most_places))
+            fail(given, fmt::format("a record is put in at most {} places", most_places));
         for (const toml::node& entry : given) points.push_back(point(entry));
     } else {
         points.push_back(point(given));

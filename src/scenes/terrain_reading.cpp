@@ -97,7 +97,14 @@ Terrain read_base_terrain(const toml::table& level, Cell size) {
 
 void read_top_terrain(const toml::table& level, Terrain& terrain) {
     for (const toml::node& coat : list_in(level, "ground")) paint_coat(terrain, as_table(coat));
-    for (const toml::node& floor : list_in(level, "edges")) terrain.trim(one_of(trimmed_floors, floor));
+    std::vector<std::string> trimmed;
+    for (const toml::node& floor : list_in(level, "edges")) {
+        // Each trim goes over the whole ground, so a name said twice would only cost time.
+        if (std::ranges::find(trimmed, one_of(trimmed_floors, floor)) != trimmed.end()) {
+            fail(floor, fmt::format("'{}' is in 'edges' twice", as_text(floor)));
+        }
+        terrain.trim(trimmed.emplace_back(as_text(floor)));
+    }
 }
 
 }  // namespace quorvash

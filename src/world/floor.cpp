@@ -70,7 +70,7 @@ void Floor::add_border(Mesh& mesh) const {
         scene(), [&](const FloorKind& other, const Rect&) { return &other != &kind && other.layer != grating; }};
     const auto lies_lower = [&](Vec2 point) {
         const FloorKind* other = ground.topmost_at(point);
-        return other && other < &kind;
+        return other && cover_rank(*other) < cover_rank(kind);
     };
     const std::size_t first = mesh.size();
     add_skirt(mesh, kind.layer == plateau ? cliff : spill, merged_areas, height(), lies_lower);

@@ -1,6 +1,7 @@
 #include "world/ground_map.hpp"
 
 #include "world/floor.hpp"
+#include "world/floor_kinds.hpp"
 
 namespace quorvash {
 
@@ -10,7 +11,7 @@ GroundMap::GroundMap(Scene& scene, const std::function<bool(const FloorKind&, co
             if (wanted(floor.kind, area)) patches.push_back({area, &floor.kind});
         }
     }
-    std::ranges::sort(patches, std::greater{}, &Patch::kind);
+    std::ranges::sort(patches, std::greater{}, [](const Patch& patch) { return cover_rank(*patch.kind); });
 }
 
 const FloorKind* GroundMap::topmost_at(Vec2 point) const {

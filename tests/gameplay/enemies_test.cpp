@@ -73,6 +73,33 @@ TEST(Zombies, FaceTheirStepAtOnceSoThatAThrowFollowsIt) {
     }
 }
 
+/// He steps out to its side just beyond its reach, so that it throws in the frame after its turn.
+template <class Thrower, class Thrown>
+void expect_a_throw_along_its_step_after_a_turn() {
+    Arena arena;
+    const auto& zombie = add_risen<Thrower>(arena.begin(), {400, 0});
+    arena.run(90);
+    ASSERT_FALSE(arena.scene().template any<Thrown>()) << "loaded, and still far off";
+
+    Player& player = arena.player();
+    player.move_to(zombie.position() + Vec2{0, 150});
+    const float gap = 150 - zombie.distance_to(player);
+    player.move_to(zombie.position() + Vec2{0, 110.3f + gap});
+    const float old_heading = zombie.direction;
+    arena.run();
+    ASSERT_NEAR(turn_between(old_heading, zombie.heading_to(player)), 90, 1);
+    ASSERT_NEAR(turn_between(zombie.direction, zombie.heading_to(player)), 0, 0.01);
+
+    const auto* thrown = arena.run().scene().template first<Thrown>();
+    ASSERT_TRUE(thrown);
+    EXPECT_NEAR(turn_between(thrown->direction, zombie.heading_to(player)), 0, 0.01);
+}
+
+TEST(Zombies, AThrowRightAfterATurnFliesAtHimNotWhereThePictureStillFaces) {
+    expect_a_throw_along_its_step_after_a_turn<ZombieRanged, Blood>();
+    expect_a_throw_along_its_step_after_a_turn<ZombieCrawling, Web>();
+}
+
 TEST(Zombies, TheRangedOneStopsShortAndSpitsEveryThreeSeconds) {
     Arena arena;
     const auto& zombie = arena.begin().add<ZombieRanged>({100, 40});

@@ -7,18 +7,22 @@
 
 namespace quorvash {
 
+/// The box of the letters of a text that the last picture drew in that font, letter for letter, at any size.
+inline std::optional<Rect> box_of(Driver& driver, std::string_view text, Font font) {
+    RecordingRenderer sample;
+    Canvas{sample, game_data().content, 0}.text(text, {}, {.font = font});
+    for (const auto& drawn : driver.platform.renderer.draws_with(font)) {
+        if (std::ranges::equal(drawn.triangles, sample.draws[0].triangles, {}, &Vertex::uv, &Vertex::uv))
+            return drawn.bounds();
+    }
+    return std::nullopt;
+}
+
 /// Whether one of the texts on the screen is this one, letter for letter.
 inline bool shows(Driver& driver, std::string_view text) {
     driver.draw();
-    for (const Font font : {Font::fnt_header, Font::fnt_header_2, Font::fnt_text}) {
-        RecordingRenderer sample;
-        Canvas{sample, game_data().content, 0}.text(text, {}, {.font = font});
-        for (const auto& drawn : driver.platform.renderer.draws_with(font)) {
-            if (std::ranges::equal(drawn.triangles, sample.draws[0].triangles, {}, &Vertex::uv, &Vertex::uv))
-                return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(std::array{Font::fnt_header, Font::fnt_header_2, Font::fnt_text},
+                               [&](Font font) { return box_of(driver, text, font).has_value(); });
 }
 
 /// The labels of the buttons that can be pressed, from the top.

@@ -86,6 +86,21 @@ TEST(Pause, APageLeavesOnlyBackAndReturnsTheFocusToItsButton) {
     EXPECT_FALSE(arena.tap(pad, PadControl::start).scene().paused);
 }
 
+TEST(Pause, TheKeysWalkTheColumnRoundBothWaysAloneAndInCoop) {
+    for (const bool coop : {false, true}) {
+        SCOPED_TRACE(coop ? "in co-op" : "alone");
+        Arena arena;
+        if (coop) arena.with_partner();
+        arena.begin().tap(Key::p).tap(Key::down);
+        ASSERT_EQ(focus(arena), "Resume");
+        std::vector<std::string> walked;
+        for (const Key key : {Key::down, Key::down, Key::down, Key::down, Key::up, Key::up}) {
+            walked.push_back(focus(arena.tap(key)));
+        }
+        EXPECT_THAT(walked, ElementsAre("View Help", "View Controls", "Quit", "Resume", "Quit", "View Controls"));
+    }
+}
+
 TEST(Pause, TheControlsPageListsTheDevicesInUse) {
     const auto listed = [](Arena& arena) {
         std::string lists;

@@ -93,6 +93,19 @@ TEST(Results, AScoreGoesIntoEachFileThatItBeatsEvenAfterQuitting) {
     }
 }
 
+TEST(Results, QuitAbortsALevelThatEndsInTheFrameOfTheClick) {
+    for (const auto& [level, outcome] : {std::pair{SceneId::onslaught_snow, &Level::player_died},
+                                         {SceneId::defence_snow, &Level::supplies_destroyed}}) {
+        SCOPED_TRACE(scene_name(level));
+        Arena arena;
+        arena.begin(level).tap(Key::p).point_at(arena.button("Quit")->position()).hold_pointer().run();
+        arena.state().level.*outcome = true;
+        ASSERT_TRUE(reaches_results(arena.hold_pointer(false), 3));
+        EXPECT_TRUE(shows(arena, "Mission Aborted!"));
+        EXPECT_FALSE(arena.state().level.over());
+    }
+}
+
 TEST(Results, OnlyAWonMapIsComplete) {
     for (const SceneId level : {SceneId::onslaught_snow, SceneId::defence_snow}) {
         for (const bool won : {false, true}) {

@@ -108,6 +108,31 @@ TEST(Weapons, APickupArmsBothPlayersButSwitchesOnlyTheTaker) {
     EXPECT_FALSE(arena.game().sounds.is_playing(Sound::snd_saw));
 }
 
+TEST(Bullets, PelletsFlyAtSpeedsSpreadOverFourUnitsAndBulletsAllAtOne) {
+    for (const Weapon weapon : {Weapon::pistols, Weapon::ak, Weapon::shotgun, Weapon::smg}) {
+        SCOPED_TRACE(kind_of(weapon).pickup_name);
+        Arena arena;
+        arena.begin().give(weapon).hold_pointer();
+        std::vector<float> speeds;
+        for (int frame = 0; frame < 120; ++frame) {
+            for (Bullet& bullet : arena.run().scene().all<Bullet>()) {
+                speeds.push_back(bullet.speed);
+                bullet.destroy();
+            }
+        }
+        const auto [slowest, fastest] = std::ranges::minmax(speeds);
+        if (weapon == Weapon::shotgun) {
+            EXPECT_EQ(speeds.size(), 4 * 6);
+            EXPECT_GE(slowest, 18);
+            EXPECT_LT(fastest, 22);
+            EXPECT_GT(fastest - slowest, 3);
+        } else {
+            EXPECT_EQ(slowest, 20);
+            EXPECT_EQ(fastest, 20);
+        }
+    }
+}
+
 TEST(Bullets, NoneLeavesARoomOfThinWallsAtAnyAngleEvenWhilePenetrating) {
     for (const Weapon weapon : {Weapon::pistols, Weapon::ak, Weapon::shotgun, Weapon::smg}) {
         // He stands flush with two of the walls.

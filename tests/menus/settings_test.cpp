@@ -1,4 +1,6 @@
+#include "gameplay/on_screen.hpp"
 #include "menus/menu_test.hpp"
+#include "shell/text/shared_texts.hpp"
 
 namespace quorvash {
 namespace {
@@ -68,6 +70,27 @@ TEST(Settings, OffersWhatTheMachineHas) {
     android.platform.android.touch_screen = true;
     android.run(10).click("Touch Joysticks#Fixed");
     EXPECT_TRUE(android.slot().flag(save_key::floating_joys));
+}
+
+TEST(Settings, EachListOfControlsEndsAboveTheNextHeading) {
+    for (const Os os : {Os::gnu_linux, Os::android}) {
+        for (const Language language : {Language::english, Language::spanish}) {
+            MenuDriver driver{os};
+            driver.launch_at(SceneId::settings, language).draw();
+            std::vector<const ControlsList*> lists{&keyboard_mouse_controls, &gamepad_controls};
+            if (driver.state().devices.has_touch) lists.push_back(&touchscreen_controls);
+            ASSERT_EQ(lists.size(), os == Os::android ? 3 : 2);
+            for (std::size_t below = 1; below < lists.size(); ++below) {
+                const ControlsList& list = *lists[below - 1];
+                const auto labels = box_of(driver, list.labels.in(language), Font::fnt_text);
+                const auto controls = box_of(driver, list.controls.in(language), Font::fnt_text);
+                const auto next = box_of(driver, lists[below]->heading.in(language), Font::fnt_header_2);
+                ASSERT_TRUE(labels && controls && next);
+                EXPECT_LT(std::max(labels->bottom, controls->bottom), next->top)
+                    << list.heading.in(language) << (os == Os::android ? " with a touch screen" : "");
+            }
+        }
+    }
 }
 
 struct SaveTransfer : testing::Test, MenuDriver {

@@ -1,9 +1,12 @@
 #include "menus/menu_test.hpp"
+#include "shell/saves/base64.hpp"
 
 namespace quorvash {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 void type(MenuDriver& driver, std::initializer_list<const char*> keys) {
     for (const char* key : keys) driver.click(key);
@@ -72,6 +75,23 @@ TEST(Naming, ASlotExistsOnlyAfterFinish) {
     EXPECT_EQ(driver.place(), "main_menu");
     EXPECT_TRUE(driver.slot(2).flag(save_key::valid_check));
     EXPECT_EQ(driver.state().slots.user_name, "2");
+}
+
+TEST(Naming, ASlotThatCouldNotBeReadIsKeptAsideAndThePlayerToldWhere) {
+    MenuDriver driver;
+    const std::string damaged = base64_encode("[Stats]\nKills=7\n").substr(0, 10);
+    for (int slot = 2; slot <= slot_count; ++slot) driver.platform.files.stored[slot_file_name(slot)] = damaged;
+    driver.launch_at(SceneId::save_files, Language::spanish);
+    EXPECT_EQ(std::ranges::count(driver.enabled_labels(), "Crear un archivo"), slot_count - 1);
+
+    driver.click("Crear un archivo");
+    EXPECT_TRUE(driver.platform.window.messages.empty()) << "nothing has been written over yet";
+    driver.click("Acabar");
+    const std::string copy = slot_file_name(driver.state().slots.user) + ".damaged";
+    EXPECT_EQ(driver.platform.files.stored[copy], damaged);
+    EXPECT_TRUE(driver.slot(driver.state().slots.user).flag(save_key::valid_check));
+    EXPECT_THAT(driver.platform.window.messages, ElementsAre(AllOf(HasSubstr("No se pudo leer"), HasSubstr(copy),
+                                                                   HasSubstr(driver.platform.files.folder()))));
 }
 
 TEST(Naming, ANameHoldsTwelveCharactersAndIsTrimmed) {

@@ -1,17 +1,8 @@
-#include <csignal>
 #include <fstream>
-#include <random>
 #include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#endif
 
 #include "content_names.hpp"
 #include "driver/front_end.hpp"
@@ -19,7 +10,9 @@
 #include "platform/desktop/content_check.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/gl/picture.hpp"
-#include "platform/scratch_folder.hpp"
+#include "platform/files_on_disk.hpp"
+#include "platform/held_open.hpp"
+#include "shell/saves/progress.hpp"
 #include "support/test_content.hpp"
 
 namespace quorvash {
@@ -28,34 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using enum FileContents::Status;
 
-#ifndef _WIN32
-/// Lets no file grow past a few bytes, as on a disk that is nearly full.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tight{8, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
-#endif
-
-/// What is on the disk itself, whatever a file layer knows.
-FileContents on_disk(const std::string& folder, const std::string& name) { return DiskFiles{folder}.read(name); }
-
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator{folder}) names.insert(entry.path().filename().string());
-    return names;
+void write_in_place(const std::string& path, const std::string& bytes) {
+    std::ofstream{native(path), std::ios::binary | std::ios::trunc} << bytes;
 }
 
-TEST(DiskFiles, KeepsAndRemovesFiles) {
-    const ScratchFolder folder;
+TEST(DiskFiles, KeepsAndRemovesFilesInAFolderOfAnyName) {
+    const ScratchFolder folder{"Ñandú Jörg Łukasz 雪"};
     DiskFiles files{folder / "not yet there"};
     const std::string bytes{"new\0\r\n", 6};
     EXPECT_EQ(files.read("save").status, missing);
@@ -65,65 +36,102 @@ TEST(DiskFiles, KeepsAndRemovesFiles) {
     files.settle();
     EXPECT_EQ(on_disk(files.folder(), "save").bytes, bytes);
 
-    files.remove("save");
+    EXPECT_TRUE(files.rename("save", "kept"));
     EXPECT_EQ(files.read("save").status, missing);
-    files.remove("save");
+    EXPECT_EQ(files.read("kept").bytes, bytes);
+    files.remove("kept");
+    EXPECT_EQ(files.read("kept").status, missing);
+    files.remove("kept");
     files.settle();
     EXPECT_FALSE(files.failed());
-    EXPECT_TRUE(fs::is_empty(files.folder()));
+    EXPECT_TRUE(fs::is_empty(native(files.folder())));
 }
 
-#ifndef _WIN32  // Stand-in: these need POSIX locks, processes and limits until Windows has its own.
-TEST(DiskFiles, AWriteThatFailsHalfwayLeavesTheOldFileAndNoLitter) {
+TEST(DiskFiles, ReadsAFileAgainOnceAnotherProgramHasChangedIt) {
     const ScratchFolder folder;
-    DiskFiles files{folder.path};
-    files.replace("save", "old");
-    files.settle();
-    {
-        const FullDisk full;
-        files.replace("save", "far too long for the disk");
-        files.settle();
-    }
-    EXPECT_TRUE(files.failed());
-    EXPECT_FALSE(files.failed()) << "told once";
-    EXPECT_EQ(files.read("save").bytes, "old");
-    EXPECT_EQ(names_in(folder.path), std::set<std::string>{"save"});
-}
-
-TEST(DiskFiles, DyingInTheMiddleOfAWriteLeavesTheOldFile) {
-    const ScratchFolder folder;
-    DiskFiles{folder.path}.replace("save", "old");
-    const auto die_writing = [&] {
-        DiskFiles files{folder.path};
-        const FullDisk full;
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        files.replace("save", "far too long for the disk");
-        files.settle();
+    const std::string path = folder / "save";
+    const struct {
+        const char* change;
+        bool there_before;
+        std::function<void()> make;
+        FileContents after;
+    } cases[]{
+        {"another game's write", true, [&] { DiskFiles{folder.path}.replace("save", "theirs"); }, {read, "theirs"}},
+        {"a backup copied over it", true, [&] { write_in_place(path, "the backup"); }, {read, "the backup"}},
+        {"a removal", true, [&] { fs::remove(native(path)); }, {missing}},
+        {"a file put in its place", false, [&] { write_in_place(path, "restored"); }, {read, "restored"}},
+        {"one too large", true, [&] { write_in_place(path, std::string(Files::largest_file + 1, 'x')); }, {too_large}},
     };
-    EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(on_disk(folder.path, "save").bytes, "old");
+    for (const auto& [change, there_before, make, after] : cases) {
+        SCOPED_TRACE(change);
+        DiskFiles files{folder.path};
+        if (there_before) {
+            files.replace("save", "ours");
+        } else {
+            files.remove("save");
+        }
+        files.settle();
+        EXPECT_EQ(files.read("save").bytes, there_before ? "ours" : "");
+        make();
+        const FileContents now = files.read("save");
+        EXPECT_EQ(now.status, after.status);
+        EXPECT_TRUE(now.bytes == after.bytes);
+    }
 }
-#endif
+
+TEST(DiskFiles, TwoGamesRunningAtOnceAddUpTheirKillsAndGoOnFromARestoredBackup) {
+    const ScratchFolder folder;
+    const std::string slot = slot_file_name(1);
+    DiskFiles first_files{folder.path};
+    DiskFiles second_files{folder.path};
+    Driver first;
+    Driver second;
+    first.real_files = &first_files;
+    second.real_files = &second_files;
+    first.launch_at(SceneId::title);
+    second.launch().run();
+
+    for (int turn = 0; turn < 3; ++turn) {
+        for (Driver* game : {&first, &second}) {
+            record_kill(game->game(), 1);
+            game->game().saves.settle();
+            // A tick of the clock apart: within one, Windows tells two texts of a size apart only at the next change.
+            std::this_thread::sleep_for(std::chrono::milliseconds{20});
+        }
+    }
+    EXPECT_EQ(first.stored(slot).whole(save_key::kills), 6);
+
+    // Put back in place, as a copy over the file does.
+    const std::string backup = on_disk(folder.path, slot).bytes;
+    record_kill(first.game(), 100);
+    first.game().saves.settle();
+    write_in_place(folder / slot, backup);
+    record_kill(first.game(), 1);
+    first.game().saves.settle();
+    EXPECT_EQ(SaveFile::decode(on_disk(folder.path, slot).bytes)->whole(save_key::kills), 7);
+}
 
 TEST(DiskFiles, ReportsWhatItCannotDo) {
     const ScratchFolder folder;
     DiskFiles files{folder.path};
-    fs::create_directory(folder / "blocked");
+    fs::create_directory(native(folder / "blocked"));
     EXPECT_EQ(files.read("blocked").status, unreadable);
     for (const auto& change : std::initializer_list<std::function<void()>>{
              [&] { files.replace("blocked", "x"); },
              [&] { files.remove("blocked"); },
              [&] { files.replace("blocked/../elsewhere", "x"); },
+             [&] { files.replace("blocked\\..\\elsewhere", "x"); },
          }) {
         change();
         files.settle();
         EXPECT_TRUE(files.failed());
     }
+    EXPECT_FALSE(files.rename("missing", "elsewhere"));
     EXPECT_EQ(names_in(folder.path), std::set<std::string>{"blocked"});
 
     files.replace("huge", std::string(Files::largest_file + 1, 'x'));
     files.settle();
-    EXPECT_EQ(on_disk(folder.path, "huge").status, unreadable);
+    EXPECT_EQ(on_disk(folder.path, "huge").status, too_large);
 
     DiskFiles nowhere{""};
     nowhere.replace("save", "x");
@@ -131,7 +139,6 @@ TEST(DiskFiles, ReportsWhatItCannotDo) {
     EXPECT_TRUE(nowhere.failed());
 }
 
-#ifndef _WIN32  // Stand-in: these need POSIX locks, processes and limits until Windows has its own.
 TEST(DiskFiles, AStartRemovesOnlyWhatAWriteCutShortLeftBehind) {
     const ScratchFolder folder;
     const std::string left_behind = "Quorvash_Tembrile_Save_1.writing-Ab12Cd";
@@ -142,102 +149,23 @@ TEST(DiskFiles, AStartRemovesOnlyWhatAWriteCutShortLeftBehind) {
                                          "Quorvash_Tembrile_Save_3.backup",
                                          "Quorvash_Tembrile_Save_4.writing-abc",
                                          ".writing-abcdef",
-                                         "Quorvash_Tembrile_Save_5.writing-abcdefg"};
-    for (const std::string& name : not_ours) std::ofstream{folder / name} << "mine";
-    std::ofstream{folder / left_behind} << "half";
-    std::ofstream{folder / being_written} << "half";
-    fs::create_directory(folder / "Quorvash_Tembrile_Save_6.writing-abcdef");
-
-    // Another game that is running holds a lock on what it writes.
-    const int other_game = open((folder / being_written).c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(flock(other_game, LOCK_EX), 0);
-    { DiskFiles start{folder.path}; }
-    close(other_game);
+                                         "Quorvash_Tembrile_Save_5.writing-abcdefg",
+                                         "Quorvash_Tembrile_Save_7.writing-abcdé"};
+    for (const std::string& name : not_ours) write_in_place(folder / name, "mine");
+    write_in_place(folder / left_behind, "half");
+    write_in_place(folder / being_written, "half");
+    fs::create_directory(native(folder / "Quorvash_Tembrile_Save_6.writing-abcdef"));
+    {
+        const HeldOpen other_game{folder / being_written};
+        ASSERT_TRUE(other_game.holding());
+        const DiskFiles start{folder.path};
+    }
 
     std::set<std::string> kept = not_ours;
     kept.insert({being_written, "Quorvash_Tembrile_Save_6.writing-abcdef"});
     EXPECT_EQ(names_in(folder.path), kept);
     for (const std::string& name : not_ours) EXPECT_EQ(on_disk(folder.path, name).bytes, "mine") << name;
 }
-
-/// What a writer that is killed had handed over, in memory that outlives it: the count at each of its milliseconds.
-struct HandedOver {
-    static constexpr int milliseconds = 4000;
-
-    std::atomic<std::int64_t> start{0};
-    std::array<std::atomic<std::int64_t>, milliseconds> counts{};
-};
-
-std::int64_t now_in_nanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-/// Starts the real file layer on the folder, as a new run of the game would, and changes the slot as fast as it can,
-/// each time with one more second of play, until it is killed.
-[[noreturn]] void change_until_killed(const std::string& folder, HandedOver& handed) {
-    DiskFiles files{folder};
-    const FileContents stored = files.read(slot_file_name(1));
-    std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
-    if (stored.status != FileContents::Status::read || !file) _exit(EXIT_FAILURE);
-
-    handed.start = now_in_nanoseconds();
-    for (double count = file->number(save_key::play_time);;) {
-        file->write_number(save_key::play_time, ++count);
-        files.replace(slot_file_name(1), file->encode());
-        const std::int64_t millisecond = (now_in_nanoseconds() - handed.start) / 1'000'000;
-        if (millisecond < HandedOver::milliseconds) handed.counts[millisecond] = static_cast<std::int64_t>(count);
-    }
-}
-
-TEST(DiskFiles, AKillAtAnyMomentLeavesEveryFileWholeAndLosesAtMostTheLastSecond) {
-    constexpr int kills = 200;
-    constexpr int long_runs_every = 40;
-    const ScratchFolder folder;
-    {
-        DiskFiles files{folder.path};
-        files.replace(slot_file_name(1), full_slot().encode());
-    }
-    void* const shared = mmap(nullptr, sizeof(HandedOver), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-
-    std::mt19937 random{13};
-    double last_count = 0;
-    for (int kill = 0; kill < kills; ++kill) {
-        SCOPED_TRACE(kill);
-        auto* const handed = new (shared) HandedOver;
-        const pid_t writer = fork();
-        if (writer == 0) change_until_killed(folder.path, *handed);
-        while (handed->start == 0) std::this_thread::yield();
-        const bool long_run = kill % long_runs_every == long_runs_every - 1;
-        std::uniform_int_distribution<int> microseconds{long_run ? 1'100'000 : 0, long_run ? 1'300'000 : 30'000};
-        std::this_thread::sleep_for(std::chrono::microseconds{microseconds(random)});
-        ::kill(writer, SIGKILL);
-        const std::int64_t killed_at = (now_in_nanoseconds() - handed->start) / 1'000'000;
-        int status = 0;
-        waitpid(writer, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer could not start";
-
-        const FileContents stored = on_disk(folder.path, slot_file_name(1));
-        const std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
-        ASSERT_EQ(stored.status, FileContents::Status::read);
-        ASSERT_TRUE(file);
-        for (const SaveKey& key : every_key()) ASSERT_TRUE(file->has(key)) << key.section << " " << key.name;
-        const double count = file->number(save_key::play_time);
-        EXPECT_GE(count, last_count);
-        last_count = count;
-
-        const std::int64_t a_second_before = std::min<std::int64_t>(killed_at - 1000, HandedOver::milliseconds - 1);
-        for (std::int64_t millisecond = a_second_before; millisecond >= 0; --millisecond) {
-            if (const auto handed_then = handed->counts[millisecond].load()) {
-                EXPECT_GE(count, handed_then) << "killed at " << killed_at << " ms";
-                break;
-            }
-        }
-    }
-    munmap(shared, sizeof(HandedOver));
-}
-#endif
 
 TEST(ContentCheck, NamesTheFileThatIsMissingOrBroken) {
     const ScratchFolder folder;

@@ -107,5 +107,36 @@ TEST(LevelFile, ErrorsNameTheLineAndTheFault) {
     }
 }
 
+TEST(LevelFile, TextThatWouldAskForMoreThanAnyLevelFailsAtOnce) {
+    const auto repeated = [](std::string_view part, std::size_t times) {
+        std::string text;
+        text.reserve(part.size() * times);
+        for (std::size_t i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    const std::string crates = "{type='crate',at=[1,1],to=[2,2],count=500},";
+    const struct {
+        std::string plan, rest;
+        std::string_view error;
+    } cases[]{
+        // These three took seconds and gigabytes, threw std::bad_alloc or made ten million crates.
+        {"\n@1z$" + repeated(".", 100'000'000) + "\n", "", "mission_facility.toml: is 100000036 bytes long"},
+        {repeated("\n@1z$" + repeated("#", 95), 1'000'000), "", "mission_facility.toml: is 100000030 bytes long"},
+        {std::string{small_room}, "place = [" + repeated(crates, 20'000) + "]", ":8: a level holds at most 50000"},
+        {std::string{small_room}, "a" + repeated(".a", 31'000) + " = 1",
+         "mission_facility.toml:8: a key has at most 16"},
+        {"\n@1z$" + repeated("#", 253) + "\n", "", ":3: a plan has from 1 to 256 rows"},
+        {repeated("\n@1z$", 257), "", ":259: a plan has from 1 to 256 rows"},
+        {std::string{small_room}, "place = [{type='crate',at=[" + repeated("[1,1],", 501) + "]}]",
+         ":8: a record is put in at most 500 places"},
+        // Each of these trims the whole ground again.
+        {std::string{small_room}, "edges = [" + repeated("'grass',", 100'000) + "]", ":8: 'grass' is in 'edges' twice"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { small_level(bad.plan, bad.rest); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(bad.error)));
+    }
+}
+
 }  // namespace
 }  // namespace quorvash

@@ -111,6 +111,38 @@ TEST(Buttons, LookPressedWhileConfirmIsHeldAndActOnItsRelease) {
     EXPECT_EQ(screen.activations("Top"), 4);
 }
 
+/// How a button's body is drawn.
+struct Look {
+    int frame;
+    int opacity;
+    Vec2 size;
+
+    bool operator==(const Look&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Look& look) {
+        return out << "frame " << look.frame << " at opacity " << look.opacity << ", " << look.size.x << " by "
+                   << look.size.y;
+    }
+};
+
+TEST(Buttons, ADisabledOneLooksIdleAndFaintWhileItHoldsTheFocus) {
+    Screen screen;
+    const auto body_of = [&](std::string_view label) {
+        for (const auto& draw : screen.draw().platform.renderer.draws_with(Image::spr_button)) {
+            if (draw.bounds().contains(screen.button(label)->position()))
+                return Look{draw.texture.frame, draw.triangles.at(0).colour.a, draw.bounds().size()};
+        }
+        throw std::runtime_error{"no body under " + std::string{label}};
+    };
+    const Look idle = body_of("Left 1");
+    screen.focus_on("Top");
+    EXPECT_EQ(body_of("Top"), (Look{1, 255, idle.size}));
+
+    screen.button("Top")->btn_disabled = true;
+    screen.hold(Key::space).run(5);
+    EXPECT_EQ(screen.button("Top")->btn_state, ButtonLook::focused);
+    EXPECT_EQ(body_of("Top"), (Look{0, white.faded(0.25).a, idle.size}));
+}
+
 TEST(Buttons, InALevelAnswerOnlyWhilePausedAndNotToStart) {
     BareGame driver;
     driver.add_button(SceneId::mission_snow, "Resume", {0, 200}).set_up = as_default;

@@ -40,6 +40,42 @@ TEST_F(ProgressTest, LoadsASlotsOptionsAndFallsBackToTheDefaults) {
     EXPECT_EQ(state().play.difficulty, Difficulty::the_grinder) << "a slot without one leaves it as it is";
 }
 
+TEST_F(ProgressTest, ANumberTooLargeToHoldTakesASettingToItsEndAndMakesNoRecord) {
+    struct Row {
+        std::string stored;
+        double volume, turn_speed;
+        int kills;
+        double play_time, coop_plays;
+        std::optional<double> best_time;
+        bool award;
+    };
+    const Row rows[]{
+        // stored, volume, turn speed, kills, play time, co-op games, best time, award
+        {"1e400", 1, 10, 0, 0, 0, std::nullopt, false},  // More than a double holds.
+        {"inf", 1, 10, 0, 0, 0, std::nullopt, false},
+        {"-1e400", 0, 1, 0, 0, 0, std::nullopt, false},
+        {"-inf", 0, 1, 0, 0, 0, std::nullopt, false},
+        {"nan", 0.9, 3.5, 0, 0, 0, std::nullopt, false},           // No number at all: the defaults.
+        {"1e-400", 0, 1, 0, 0, 0, 0, false},                       // Too near 0 to hold, so 0.
+        {"1e300", 1, 10, 999999, 99999999, 999999, 999999, true},  // Held, so only brought into range.
+    };
+    for (const Row& row : rows) {
+        const std::string& number = row.stored;
+        const Records& records =
+            load("[Options]\nMusic=" + number + "\nTurn=" + number + "\n[Stats]\nKills=" + number + "\nTime=" + number +
+                 "\n[Awards]\ncoop_plays=" + number + "\n9=" + number + "\n[BestTime]\n11=" + number + "\n");
+        const Options& options = state().options;
+        EXPECT_EQ(options.music_volume, row.volume) << number;
+        EXPECT_EQ(options.turning.turn_speed, row.turn_speed) << number;
+        EXPECT_EQ(std::tuple(records.total_kills, records.total_time, records.coop_plays),
+                  std::tuple(row.kills, row.play_time, row.coop_plays))
+            << number;
+        EXPECT_EQ(records.solo.mission(1).best_time, row.best_time) << number;
+        EXPECT_EQ(records.has(Award::pacifist), row.award) << number;
+        EXPECT_EQ(records.has(Award::coop_games_100), row.award) << number;
+    }
+}
+
 TEST_F(ProgressTest, LoadsEveryKindOfRecordAndForgetsThemWithTheSlot) {
     const Records& records = load(
         "[OnslaughtScores]\n13=12.6\n[DefenseScores]\n28=5000000\n[SurvivalScores]\n15=40\n25=80\n"

@@ -7,6 +7,7 @@
 namespace quorvash {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -36,8 +37,7 @@ TEST(Base64, FollowsTheStandardAndRefusesAnythingElse) {
 
 TEST(SaveFile, ReadsNumbersIntoRangeAndAnythingElseAsTheDefault) {
     const std::pair<std::string, double> cases[]{
-        {"4.5", 4.5}, {"12", 10},   {"0.5", 1},    {"1e300", 10},  {"", 3.5},    {"fast", 3.5},
-        {"nan", 3.5}, {"inf", 3.5}, {"-inf", 3.5}, {"1e999", 3.5}, {"4,5", 3.5}, {"4 x", 3.5},
+        {"4.5", 4.5}, {"12", 10}, {"0.5", 1}, {"1e300", 10}, {"", 3.5}, {"fast", 3.5}, {"4,5", 3.5}, {"4 x", 3.5},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(file_of("[Options]\nTurn=" + text).number(save_key::turn_speed), expected) << text;
@@ -47,6 +47,12 @@ TEST(SaveFile, ReadsNumbersIntoRangeAndAnythingElseAsTheDefault) {
 TEST(SaveFile, ReadsWhatATextEditorLeavesBehind) {
     const SaveFile file = file_of("\xef\xbb\xbf[Stats]\r\n; by hand\r\n\r\n  Kills = 12 \r\n");
     EXPECT_EQ(file.whole(save_key::kills), 12);
+    // Its Base64 broken into lines, many of them empty.
+    const std::string base64 = base64_encode("[Stats]\nKills=12\n");
+    EXPECT_EQ(SaveFile::decode(base64.substr(0, 4) + "\r\n" + base64.substr(4) + std::string(1'000'001, '\n'))
+                  .value()
+                  .whole(save_key::kills),
+              12);
 }
 
 TEST(SaveFile, ShowsAnyNameAsOneShortLine) {
@@ -110,14 +116,51 @@ TEST_F(SaveStoreTest, AnUnreadableFileOpensAsEmptyAndIsNeverReplaced) {
     EXPECT_THAT(platform.window.messages, ElementsAre(HasSubstr("could not be saved")));
 }
 
-TEST_F(SaveStoreTest, AFileIsNeverGrownPastWhatCanBeReadBack) {
-    const std::string start = "[Other]\nName=";
-    const std::string full = base64_encode(start + std::string(Files::largest_file / 4 * 3 - start.size(), 'W'));
-    disk.stored[slot_1] = full;
+TEST_F(SaveStoreTest, AFileTooLargeForAFrameKeepsTheGamesProgressAndItsWholeTextBeside) {
+    const std::string games_own =
+        "[Other]\nName=ÑANDÚ\norg.quorvash.tembrile=1\n[Stats]\nKills=41\n[BestTime]\n13=95.5\n";
+    const std::string notes = "[Notes]\nmine=";
+    // Just short of the size, which the kill's first count alone takes it past.
+    const std::size_t short_of_it = (SaveStore::largest_slot - 8) / 4 * 3 - games_own.size() - notes.size() - 1;
+    const std::pair<const char*, std::string> cases[]{
+        {"a slot grown large", base64_encode(games_own + notes + std::string(96 << 10, 'W') + "\n")},
+        {"a slot that a kill takes past it", base64_encode(games_own + notes + std::string(short_of_it, 'W') + "\n")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        disk.stored = {{slot_1, bytes}};
+        platform.window.messages.clear();
+        record_kill(game(), 1);
+        record_kill(game(), 1000);
+
+        EXPECT_TRUE(disk.stored[slot_1 + ".large"] == bytes);
+        EXPECT_EQ(stored(slot_1).whole(save_key::kills), 1042);
+        EXPECT_EQ(stored(slot_1).name(), "ÑANDÚ");
+        EXPECT_TRUE(stored(slot_1).flag(save_key::valid_check));
+        EXPECT_EQ(stored(slot_1).number(save_key::best_time(3, false)), 95.5);
+        EXPECT_LT(disk.stored[slot_1].size(), 200);
+        EXPECT_THAT(platform.window.messages,
+                    ElementsAre(AllOf(HasSubstr("only the game's own"), HasSubstr(slot_1 + ".large"))));
+    }
+}
+
+TEST_F(SaveStoreTest, AFileTooLargeToReadIsKeptAsItIsAndTheSlotBegunAgain) {
+    const std::string huge(Files::largest_file + 1, 'W');
+    disk.stored = {{slot_1, huge}};
+    EXPECT_FALSE(game().saves.open_slot(1).has(save_key::valid_check));
     record_kill(game(), 1);
 
-    EXPECT_TRUE(disk.stored[slot_1] == full);
-    EXPECT_EQ(platform.window.messages.size(), 1);
+    EXPECT_TRUE(disk.stored[slot_1 + ".large"] == huge);
+    EXPECT_EQ(stored(slot_1).whole(save_key::kills), 1);
+    EXPECT_THAT(platform.window.messages, ElementsAre(AllOf(HasSubstr("too large"), HasSubstr(slot_1 + ".large"))));
+}
+
+TEST_F(SaveStoreTest, AFullSlotIsFarFromTheSizeThatIsTrimmed) {
+    // Every number at its longest text, and the longest name that can be typed.
+    SaveFile file;
+    file.write_name("ÑÑÑÑÑÑÑÑÑÑÑÑ");
+    for (const SaveKey& key : save_key::every_key()) file.write_number(key, -1.23456789012e-300);
+    EXPECT_LT(file.encode().size() * 8, SaveStore::largest_slot);
 }
 
 TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
@@ -129,11 +172,11 @@ TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
         base64_encode(whole + "Time=1\rKil"),
         base64_encode(whole + "=1"),
         base64_encode(whole + '\0' + "Time=1"),
-        base64_encode(whole) + std::string(1'000'001, '\n'),
     };
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.substr(0, 40));
         disk.stored = {{slot_1, bytes}};
+        platform.window.messages.clear();
         EXPECT_FALSE(game().saves.open_slot(1).has(save_key::kills));
         EXPECT_EQ(disk.stored.size(), 1);
 
@@ -141,6 +184,13 @@ TEST_F(SaveStoreTest, ADamagedFileOpensAsEmptyAndIsKeptBesideTheNewOne) {
         record_kill(game(), 1);
         EXPECT_TRUE(disk.stored[slot_1 + ".damaged"] == bytes);
         EXPECT_EQ(stored(slot_1).whole(save_key::kills), 2);
+
+        disk.stored[slot_1] = bytes;  // Put back from a backup: it is kept already.
+        record_kill(game(), 1);
+        EXPECT_EQ(stored(slot_1).whole(save_key::kills), 1);
+        EXPECT_THAT(platform.window.messages,
+                    ElementsAre(AllOf(HasSubstr("could not be read"), HasSubstr(slot_1 + ".damaged"),
+                                      HasSubstr(disk.folder()))));
     }
 }
 

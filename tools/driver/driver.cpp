@@ -1,5 +1,8 @@
 #include "driver/driver.hpp"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/content/content_folder.hpp"
 #include "shell/saves/progress.hpp"
 #include "shell/ui/par_button.hpp"
@@ -159,10 +162,26 @@ SaveFile Driver::stored(const std::string& file_name) {
 Driver& Driver::store(const std::string& file_name, const SaveKey& key, double value) {
     SaveFile file = stored(file_name);
     file.write_number(key, value);
-    files().replace(file_name, file.encode());
-    files().settle();
-    if (files().failed()) throw std::runtime_error{"cannot write " + file_name};
+    put_on_disk(file_name, file.encode());
     return *this;
+}
+
+void Driver::put_on_disk(const std::string& file_name, const std::string& bytes) {
+    // What the game handed over comes first, or it would be written over this.
+    files().settle();
+    if (!real_files) {
+        platform.files.stored[file_name] = bytes;
+        return;
+    }
+    // Written aside and renamed into place, as another copy of the game would.
+    namespace fs = std::filesystem;
+    const std::string folder = real_files->folder();
+    const fs::path path = fs::path{std::u8string{folder.begin(), folder.end()}} / file_name;
+    fs::path aside = path;
+    aside += ".other";
+    fs::create_directories(path.parent_path());
+    std::ofstream{aside, std::ios::binary | std::ios::trunc} << bytes;
+    fs::rename(aside, path);
 }
 
 }  // namespace quorvash

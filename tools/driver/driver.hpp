@@ -72,8 +72,9 @@ public:
 
     /// What a file holds now.
     SaveFile stored(const std::string& file_name);
-    /// Changes a file behind the game's back.
+    /// Changes a file behind the game's back, as another program would, once the game's own changes are on the disk.
     Driver& store(const std::string& file_name, const SaveKey& key, double value);
+    void put_on_disk(const std::string& file_name, const std::string& bytes);
 
 private:
     std::uint64_t seed;

@@ -6,36 +6,13 @@ void store_slot(Driver& driver, int slot, const std::string& name) {
     SaveFile file = driver.stored(slot_file_name(slot));
     file.write_number(save_key::valid_check, 1);
     file.write_name(name);
-    driver.platform.files.stored[slot_file_name(slot)] = file.encode();
-}
-
-std::vector<SaveKey> every_key() {
-    using namespace save_key;
-    std::vector<SaveKey> keys{valid_check,  floating_joys, invert,     turn_speed, effects_volume,
-                              music_volume, voice_volume,  fullscreen, difficulty, coop_plays,
-                              kills,        kills_alone,   play_time};
-    for (int number = 1; number <= award_count; ++number) keys.push_back(award(Award{number}));
-    for (const bool coop : {false, true}) {
-        keys.push_back(best_score(level_kind(SceneId::survival_desert), coop));
-        for (const GameMode mode : {GameMode::onslaught, GameMode::defence}) {
-            for (int map = 1; map <= map_count; ++map) {
-                keys.insert(keys.end(), {best_score({mode, map}, coop), map_complete(mode, map, coop)});
-            }
-        }
-        for (int mission = 1; mission <= mission_count; ++mission) {
-            keys.insert(keys.end(), {not_hit(mission, coop), best_time(mission, coop), gold_skull(mission, coop)});
-            for (int level = 0; level < difficulty_count; ++level) {
-                keys.push_back(mission_complete(Difficulty{level}, mission, coop));
-            }
-        }
-    }
-    return keys;
+    driver.put_on_disk(slot_file_name(slot), file.encode());
 }
 
 SaveFile full_slot() {
     SaveFile file;
     file.write_name("TWELVE CHARS");
-    for (const SaveKey& key : every_key()) file.write_number(key, 12345.678);
+    for (const SaveKey& key : save_key::every_key()) file.write_number(key, 12345.678);
     return file;
 }
 

@@ -15,8 +15,6 @@ inline constexpr SceneId front_end_scenes[]{
 
 void store_slot(Driver& driver, int slot, const std::string& name = "");
 
-/// Every key that a player can come to have.
-std::vector<SaveKey> every_key();
 /// A slot that has every key.
 SaveFile full_slot();
 

@@ -1,23 +1,28 @@
 #include "engine/content/toml_reading.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/toml_guard.hpp"
 
 namespace quorvash::toml_reading {
 
 toml::table parse_file(const std::string& file) {
     const std::ifstream stream{file, std::ios::binary};
     if (!stream) throw ContentError{file, "cannot be opened"};
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(file, unknown); !unknown) guard_size(size, file);
     std::ostringstream text;
     text << stream.rdbuf();
     return parse_text(text.str(), file);
 }
 
 toml::table parse_text(std::string_view text, const std::string& file) {
+    guard(text, file);
     try {
         return toml::parse(text, std::string_view{file});
     } catch (const toml::parse_error& error) {

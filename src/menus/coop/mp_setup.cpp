@@ -64,7 +64,7 @@ void MpSetup::enable_start() {
     const Devices& devices = state().devices;
     const bool ready = devices.gp_1 != Devices::none && devices.gp_2 != Devices::none;
     BtnMpStart& start = *scene().first<BtnMpStart>();
-    // Start keeps the focus while it waits, faded, so that a confirm by habit does nothing rather than leave.
+    // Start keeps the focus while it waits, unseen, so that a confirm by habit does nothing rather than leave.
     if (ready && start.btn_disabled) start.take_focus();
     start.btn_disabled = !ready;
 }

@@ -42,6 +42,8 @@ void BtnOpVolume::previous_value() { set(above(level(), nearly_silent) ? level()
 
 void BtnOpVolume::set(double value) {
     // Millionths, so that no error builds up over the steps, while a level read off the steps keeps its place.
+    // A save file may hold any level from 0 to 1, and one off the steps can step past an end: 98 % and up would be
+    // 103 %, 4.5 % and down below silence. A volume is a share of full gain, so it stops at the end instead.
     constexpr double grain = 1e6;
     level() = std::clamp(std::round(value * grain) / grain, 0.0, 1.0);
     sounds().apply_volumes();

@@ -39,7 +39,7 @@ void SaveFileExport::on_answer(const Answer& answer) {
 
 void SaveFileExport::export_slot() {
     FileContents file = game().platform().files.read(file_name());
-    if (file.status == FileContents::Status::unreadable) {
+    if (file.status == FileContents::Status::unreadable || file.status == FileContents::Status::too_large) {
         tell(str_error_loading);  // An empty export would pass for a backup.
         return;
     }

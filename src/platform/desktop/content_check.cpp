@@ -10,6 +10,7 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/content_error.hpp"
+#include "engine/content/sound_bytes.hpp"
 #include "platform/desktop/gl/mipmaps.hpp"
 
 namespace quorvash {
@@ -46,21 +47,28 @@ void check_image(const ImageInfo& image) {
     frame_size(image, Pixels{number_at(start.size()), number_at(start.size() + field)});
 }
 
-/// An Ogg file is a run of pages, each with a checksum. The first names the codec and the last is marked.
+/// An Ogg file is a run of pages, each with a checksum. The first names the codec and the last is marked, with the
+/// sound's length in its header.
 void check_sound(const SoundInfo& sound) {
-    const std::string bytes = read_whole(sound.file);
+    constexpr std::string_view codec{"\x01vorbis"};
+    constexpr std::size_t rate_at = codec.size() + 5;
+    const SoundBytes file{sound.file};
+    const std::string_view bytes = file.bytes();
     ogg_sync_state reader{};
     const std::unique_ptr<ogg_sync_state, int (*)(ogg_sync_state*)> owner{&reader, ogg_sync_clear};
-    std::ranges::copy(bytes, ogg_sync_buffer(&reader, bytes.size()));
-    ogg_sync_wrote(&reader, bytes.size());
+    std::ranges::copy(bytes, ogg_sync_buffer(&reader, static_cast<long>(bytes.size())));
+    ogg_sync_wrote(&reader, static_cast<long>(bytes.size()));
 
     ogg_page page{};
     const auto body = [&] { return std::string_view(reinterpret_cast<char*>(page.body), page.body_len); };
-    if (ogg_sync_pageout(&reader, &page) != 1 || !body().starts_with("\x01vorbis"))
+    if (ogg_sync_pageout(&reader, &page) != 1 || !body().starts_with(codec) || body().size() < rate_at + 4)
         throw ContentError{sound.file, "is not Ogg Vorbis"};
+    const auto* rate = reinterpret_cast<const unsigned char*>(body().data() + rate_at);
+    const std::int64_t samples_per_second = rate[0] | rate[1] << 8 | rate[2] << 16 | std::int64_t{rate[3]} << 24;
     while (!ogg_page_eos(&page)) {
         if (ogg_sync_pageout(&reader, &page) != 1) throw ContentError{sound.file, "is damaged or cut short"};
     }
+    file.check_length(ogg_page_granulepos(&page), samples_per_second);
 }
 
 }  // namespace

@@ -1,80 +1,26 @@
 #include "platform/desktop/disk_files.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include <SDL.h>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace quorvash {
-namespace {
+namespace disk {
 
-namespace fs = std::filesystem;
-
-/// A new text is written aside, under the file's name, this and six letters, and then renamed over the file.
-constexpr std::string_view aside_mark = ".writing-";
-constexpr std::size_t aside_letters = 6;
-
-bool is_aside(const std::string& name) {
+bool is_aside(std::string_view name) {
     const std::size_t mark = name.rfind(aside_mark);
     if (mark == 0 || mark == std::string::npos || name.size() != mark + aside_mark.size() + aside_letters) return false;
-    return std::all_of(name.end() - aside_letters, name.end(),
-                       [](unsigned char letter) { return std::isalnum(letter); });
+    return std::all_of(name.end() - aside_letters, name.end(), [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    });
 }
 
-#ifndef _WIN32
-bool write_all(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
-/// Makes a rename outlast a power cut. The new file is in place either way, so a failure is not the caller's concern.
-void sync_folder(const std::string& path) {
-    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
-
-/// A writer holds a lock on its file aside until it is renamed, so that one of another running game is left alone.
-void remove_what_was_left_aside(const std::string& folder) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator{folder, error}) {
-        if (!is_aside(entry.path().filename().string())) continue;
-        const int file = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0) continue;
-        if (entry.is_regular_file(error) && flock(file, LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
-        close(file);
-    }
-}
-#else
-// A stand-in for Windows until its own file layer is written: it writes aside and renames, but neither flushes to the
-// disk nor locks, so a power cut may cost the newest text and a start clears whatever is left aside.
-void remove_what_was_left_aside(const std::string& folder) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator{folder, error})
-        if (is_aside(entry.path().filename().string())) fs::remove(entry.path(), error);
-}
-#endif
-
-}  // namespace
+}  // namespace disk
 
 DiskFiles::DiskFiles(std::string folder) : folder_path{std::move(folder)} {
-    if (!folder_path.empty()) remove_what_was_left_aside(folder_path);
+    if (!folder_path.empty()) disk::remove_what_was_left_aside(folder_path);
     writer = std::thread{&DiskFiles::make_changes, this};
 }
 
@@ -93,33 +39,44 @@ std::string DiskFiles::user_folder() {
 }
 
 FileContents DiskFiles::read(const std::string& name) {
-    {
-        const std::scoped_lock lock{mutex};
-        if (const auto* change = changes.newest(name)) return change->contents();
-        if (const auto known = on_disk.find(name); known != on_disk.end()) return known->second;
+    // Only this thread hands changes over, so while none of this file waits, the writer leaves it and its entry alone.
+    std::unique_lock lock{mutex};
+    if (const auto* change = changes.newest(name)) return change->contents();
+    const std::string path = path_of(name);
+    if (path.empty()) return {};
+
+    if (const auto known = on_disk.find(name); known != on_disk.end()) {
+        const disk::Identity identity = known->second.identity;
+        lock.unlock();
+        const bool same = disk::identity_of(path) == identity;
+        lock.lock();
+        if (same) return known->second.contents;
+        on_disk.erase(known);
     }
 
-    // Only this thread hands changes over, so none of this file can be made meanwhile.
-    const std::string path = path_of(name);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    FileContents file;
-    if (error == std::errc::no_such_file_or_directory) {
-        file.status = FileContents::Status::missing;
-    } else if (error || size > largest_file) {
-        return {FileContents::Status::unreadable};  // It is read again next time: the player may mend it.
-    } else {
-        file = {FileContents::Status::read, std::string(size, '\0')};
-        if (!std::ifstream{path, std::ios::binary}.read(file.bytes.data(), size))
-            return {FileContents::Status::unreadable};
+    lock.unlock();
+    disk::Read file = disk::read_file(path);
+    lock.lock();
+    // One that cannot be read is tried again next time: the player may mend it.
+    if (file.identity && file.contents.status != FileContents::Status::unreadable) {
+        on_disk[name] = {file.contents, *file.identity};
     }
-    const std::scoped_lock lock{mutex};
-    return on_disk[name] = std::move(file);
+    return std::move(file.contents);
 }
 
 void DiskFiles::replace(const std::string& name, std::string_view bytes) { hand_over({name, std::string{bytes}}); }
 
 void DiskFiles::remove(const std::string& name) { hand_over({name, std::nullopt}); }
+
+bool DiskFiles::rename(const std::string& name, const std::string& new_name) {
+    settle();
+    const std::string path = path_of(name);
+    const std::string new_path = path_of(new_name);
+    const std::scoped_lock lock{mutex};
+    on_disk.erase(name);
+    on_disk.erase(new_name);
+    return !path.empty() && !new_path.empty() && disk::rename_file(path, new_path);
+}
 
 void DiskFiles::settle() {
     std::unique_lock lock{mutex};
@@ -148,58 +105,34 @@ void DiskFiles::make_changes() {
 
         // The game hands over new changes meanwhile; the one in hand stays as it is until it is finished.
         lock.unlock();
-        const bool made = make(*change);
+        const std::optional<disk::Identity> made = make(*change);
         lock.lock();
 
         FileChanges::Change finished = changes.finish();
         if (made) {
-            on_disk[finished.name] = finished.contents();
+            on_disk[finished.name] = {finished.contents(), *made};
         } else {
+            on_disk.erase(finished.name);
             any_failed = true;
         }
         if (changes.empty()) all_made.notify_all();
     }
 }
 
-bool DiskFiles::make(const FileChanges::Change& change) const {
+std::optional<disk::Identity> DiskFiles::make(const FileChanges::Change& change) const {
     const std::string path = path_of(change.name);
-    if (path.empty()) return false;
-#ifdef _WIN32
-    std::error_code error;
-    if (fs::is_directory(path, error)) return false;
-    if (!change.bytes) return fs::remove(path, error) || !error;
-    fs::create_directories(folder_path, error);
-    const std::string aside = path + std::string{aside_mark} + "000000";
-    if (!(std::ofstream{aside, std::ios::binary} << *change.bytes)) return false;
-    fs::rename(aside, path, error);
-    if (!error) return true;
-    fs::remove(aside, error);
-    return false;
-#else
-    if (!change.bytes) return unlink(path.c_str()) == 0 || errno == ENOENT;
-
-    std::error_code ignored;
-    fs::create_directories(folder_path, ignored);
-    // A name of its own, so that two running games never write into one file.
-    std::string aside = path + std::string{aside_mark} + std::string(aside_letters, 'X');
-    const int file = mkostemp(aside.data(), O_CLOEXEC);
-    if (file < 0) return false;
-    flock(file, LOCK_EX);
-    const bool written = write_all(file, *change.bytes) && fsync(file) == 0;
-    if (!written || rename(aside.c_str(), path.c_str()) != 0) {
-        unlink(aside.c_str());
-        close(file);
-        return false;
-    }
-    close(file);
-    sync_folder(folder_path);
-    return true;
-#endif
+    if (path.empty()) return std::nullopt;
+    if (!change.bytes) return disk::remove_file(path) ? std::optional{disk::Identity{}} : std::nullopt;
+    disk::make_folder(folder_path);
+    return disk::replace_file(path, *change.bytes);
 }
 
 std::string DiskFiles::path_of(const std::string& name) const {
-    if (folder_path.empty() || name.find('/') != std::string::npos) return {};
-    return (fs::path{folder_path} / name).string();
+    if (folder_path.empty() || name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." ||
+        name == "..") {
+        return {};
+    }
+    return folder_path.ends_with('/') || folder_path.ends_with('\\') ? folder_path + name : folder_path + "/" + name;
 }
 
 }  // namespace quorvash

@@ -30,11 +30,19 @@ Font text_font(const Content& content) {
                              content.fonts.begin());
 }
 
+/// The game's letters break a line at "#".
+std::string in_the_games_lines(std::string text) {
+    std::ranges::replace(text, '\n', '#');
+    return text;
+}
+
 }  // namespace
+
+void MessageBoxes::show_message(const std::string& text) { waiting.push_back({in_the_games_lines(text)}); }
 
 QuestionId MessageBoxes::ask(const std::string& question) {
     const QuestionId id{questions_asked++};
-    waiting.push_back({question, id});
+    waiting.push_back({in_the_games_lines(question), id});
     return id;
 }
 

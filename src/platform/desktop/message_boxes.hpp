@@ -16,7 +16,8 @@ class MessageBoxes {
 public:
     explicit MessageBoxes(const Content& content) : content{content} {}
 
-    void show_message(const std::string& text) { waiting.push_back({text}); }
+    /// A line end in the text breaks its line.
+    void show_message(const std::string& text);
     QuestionId ask(const std::string& question);
 
     bool showing() const { return !waiting.empty(); }

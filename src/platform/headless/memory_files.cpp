@@ -7,13 +7,24 @@ namespace quorvash {
 FileContents MemoryFiles::read(const std::string& name) {
     if (const auto* change = changes.newest(name)) return change->contents();
     if (!stored.contains(name)) return {FileContents::Status::missing};
-    if (unreadable.contains(name) || stored[name].size() > largest_file) return {FileContents::Status::unreadable};
+    if (unreadable.contains(name)) return {FileContents::Status::unreadable};
+    if (stored[name].size() > largest_file) return {FileContents::Status::too_large};
     return {FileContents::Status::read, stored[name]};
 }
 
 void MemoryFiles::replace(const std::string& name, std::string_view bytes) { hand_over({name, std::string{bytes}}); }
 
 void MemoryFiles::remove(const std::string& name) { hand_over({name, std::nullopt}); }
+
+bool MemoryFiles::rename(const std::string& name, const std::string& new_name) {
+    drain();
+    if (writes_fail || !stored.contains(name)) return false;
+    ++writes;
+    stored[new_name] = std::move(stored[name]);
+    stored.erase(name);
+    if (unreadable.erase(name)) unreadable.insert(new_name);
+    return true;
+}
 
 bool MemoryFiles::failed() { return std::exchange(any_failed, false); }
 

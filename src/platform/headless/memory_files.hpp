@@ -11,7 +11,7 @@ namespace quorvash {
 /// is held, as a slow disk would, until it is drained.
 class MemoryFiles final : public Files {
 public:
-    /// What is on the disk.
+    /// What is on the disk. A test that changes it changes a file behind the game's back, as another program would.
     std::map<std::string, std::string> stored;
     std::set<std::string> unreadable;
     bool writes_fail = false;
@@ -22,6 +22,7 @@ public:
     FileContents read(const std::string& name) override;
     void replace(const std::string& name, std::string_view bytes) override;
     void remove(const std::string& name) override;
+    bool rename(const std::string& name, const std::string& new_name) override;
     void settle() override { drain(); }
     bool failed() override;
     std::string folder() const override { return "/home/player/.local/share/quorvash-tembrile/"; }

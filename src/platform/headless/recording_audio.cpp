@@ -1,10 +1,14 @@
 #include "platform/headless/recording_audio.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include "engine/content/content.hpp"
 #include "engine/content/content_error.hpp"
+#include "engine/content/sound_bytes.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace quorvash {
@@ -45,11 +49,18 @@ void RecordingAudio::resume_all() {
 
 int RecordingAudio::length_of(Sound sound) {
     if (!lengths.contains(sound)) {
-        const std::string& file = content[sound].file;
-        OggVorbis_File stream;
-        if (ov_fopen(file.c_str(), &stream) != 0) throw ContentError{file, "is missing or is not Ogg Vorbis"};
-        lengths[sound] = static_cast<int>(std::ceil(ov_time_total(&stream, -1) * frames_per_second));
+        SoundBytes bytes{content[sound].file};
+        constexpr ov_callbacks from_memory{&SoundBytes::read, &SoundBytes::seek, nullptr, &SoundBytes::tell};
+        OggVorbis_File stream{};
+        // A failed opening has cleared after itself.
+        if (ov_open_callbacks(&bytes, &stream, nullptr, 0, from_memory) != 0) {
+            throw ContentError{bytes.path(), "is not Ogg Vorbis"};
+        }
+        const double frames = std::ceil(ov_time_total(&stream, -1) * frames_per_second);
         ov_clear(&stream);
+        // A damaged file may claim any length. Half the range leaves room to add the frame of the play.
+        constexpr double longest = std::numeric_limits<int>::max() / 2.0;
+        lengths[sound] = frames > 0 ? static_cast<int>(std::min(frames, longest)) : 0;
     }
     return lengths[sound];
 }

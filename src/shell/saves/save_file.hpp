@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/saves/save_keys.hpp"
 
@@ -23,9 +24,13 @@ public:
     static std::optional<SaveFile> decode(std::string_view stored);
     std::string encode() const;
 
+    /// What the game reads of the file: the name, and each of these keys that holds a number, and nothing else.
+    SaveFile trimmed(const std::vector<SaveKey>& keys) const;
+
     bool has(const SaveKey& key) const;
 
-    /// Held to the key's range. Nothing when it is missing or no finite number.
+    /// Held to the key's range. Nothing when it is missing or not a number, or when it is too large for any number to
+    /// hold and the key is no scale.
     std::optional<double> find(const SaveKey& key) const;
     double number(const SaveKey& key) const { return find(key).value_or(key.fallback); }
     int whole(const SaveKey& key) const { return rounded(number(key)); }

@@ -32,4 +32,27 @@ SaveKey best_time(int mission, bool coop) {
 }
 SaveKey gold_skull(int mission, bool coop) { return {"GoldSkull", level_key(mission, coop)}; }
 
+std::vector<SaveKey> every_key() {
+    std::vector<SaveKey> keys{language,   last_save,      valid_check,  floating_joys, invert,
+                              turn_speed, effects_volume, music_volume, voice_volume,  fullscreen,
+                              difficulty, coop_plays,     kills,        kills_alone,   play_time};
+    for (int number = 1; number <= award_count; ++number) keys.push_back(award(Award{number}));
+    for (const bool coop : {false, true}) {
+        keys.push_back(
+            best_score({.game_mode = GameMode::onslaught, .map = survival_map, .survival_mode = true}, coop));
+        for (const GameMode mode : {GameMode::onslaught, GameMode::defence}) {
+            for (int map = 1; map <= map_count; ++map) {
+                keys.insert(keys.end(), {best_score({mode, map}, coop), map_complete(mode, map, coop)});
+            }
+        }
+        for (int mission = 1; mission <= mission_count; ++mission) {
+            keys.insert(keys.end(), {not_hit(mission, coop), best_time(mission, coop), gold_skull(mission, coop)});
+            for (int level = 0; level < difficulty_count; ++level) {
+                keys.push_back(mission_complete(Difficulty{level}, mission, coop));
+            }
+        }
+    }
+    return keys;
+}
+
 }  // namespace quorvash::save_key

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.hpp"
 
@@ -13,6 +14,9 @@ struct SaveKey {
     double fallback = 0;
     double lowest = 0;
     double highest = 1;
+    /// A setting along a scale, such as a volume: stored however far past either end, even beyond what a number can
+    /// hold, it reads as that end. Any other number that cannot be held reads as missing.
+    bool scale = false;
 };
 
 /// Every number that the game stores.
@@ -30,10 +34,10 @@ inline const SaveKey valid_check{"Other", "org.quorvash.tembrile"};
 
 inline const SaveKey floating_joys{"Options", "TouchJoys"};
 inline const SaveKey invert{"Options", "Invert"};
-inline const SaveKey turn_speed{"Options", "Turn", Turning::default_speed, 1, 10};
-inline const SaveKey effects_volume{"Options", "Effects", Options::default_effects_volume};
-inline const SaveKey music_volume{"Options", "Music", Options::default_music_volume};
-inline const SaveKey voice_volume{"Options", "Voice", Options::default_voice_volume};
+inline const SaveKey turn_speed{"Options", "Turn", Turning::default_speed, 1, 10, true};
+inline const SaveKey effects_volume{"Options", "Effects", Options::default_effects_volume, 0, 1, true};
+inline const SaveKey music_volume{"Options", "Music", Options::default_music_volume, 0, 1, true};
+inline const SaveKey voice_volume{"Options", "Voice", Options::default_voice_volume, 0, 1, true};
 inline const SaveKey fullscreen{"Options", "Fullscreen"};
 inline const SaveKey difficulty{"Options", "Difficulty", 0, 0, difficulty_count - 1};
 
@@ -50,6 +54,9 @@ SaveKey mission_complete(Difficulty difficulty, int mission, bool coop);
 SaveKey not_hit(int mission, bool coop);
 SaveKey best_time(int mission, bool coop);
 SaveKey gold_skull(int mission, bool coop);
+
+/// Every number that the game reads from the shared settings file or a slot file.
+std::vector<SaveKey> every_key();
 
 }  // namespace save_key
 }  // namespace quorvash

@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.hpp"
 #include "shell/system.hpp"
+#include "shell/text/formatting.hpp"
 #include "shell/text/text.hpp"
 
 namespace quorvash {
@@ -13,6 +14,23 @@ constexpr Text str_not_saved{
     "Your progress could not be saved.##Check that the save folder can be written to and that the disk is not full.",
     "No se pudo guardar tu progreso.##Comprueba que se puede escribir en la carpeta de guardado y que el disco no está "
     "lleno."};
+
+constexpr Text str_not_read{
+    "A save file could not be read, so a new one was begun in its place.##The old one is kept as#%%#in %%",
+    "No se pudo leer un archivo guardado, así que se empezó uno nuevo en su lugar.##El antiguo se conserva como#%%#"
+    "en %%"};
+
+constexpr Text str_too_large{
+    "A save file was too large to be one of the game's, so a new one was begun in its place.##The old one is kept "
+    "as#%%#in %%",
+    "Un archivo guardado era demasiado grande para ser del juego, así que se empezó uno nuevo en su lugar.##El "
+    "antiguo se conserva como#%%#en %%"};
+
+constexpr Text str_trimmed{
+    "A save file held far more than the game keeps in it, so only the game's own was kept there.##The whole of it is "
+    "kept as#%%#in %%",
+    "Un archivo guardado tenía mucho más de lo que el juego guarda en él, así que solo se dejó lo del juego.##El "
+    "archivo entero se conserva como#%%#en %%"};
 
 SaveStore::Change writing(const SaveKey& key, double value) {
     return [&key, value](SaveFile& file) { file.write_number(key, value); };
@@ -38,16 +56,22 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
     if (!file) {
         SaveFile fresh;
         change(fresh);  // It runs in any case, since it may also have something to note in memory.
-        if (old.status == FileContents::Status::unreadable || !keep_safe(name + ".damaged", old.bytes)) return false;
+        if (old.status == FileContents::Status::unreadable) return false;
+        // One too large to read is kept as it is, by its name alone.
+        const bool kept = old.status == FileContents::Status::too_large
+                              ? keep_aside(name, name + ".large", str_too_large)
+                              : keep_safe(name + ".damaged", old.bytes, str_not_read);
+        if (!kept) return false;
         file = &(known[name].file = std::move(fresh));
     } else {
         change(*file);
     }
 
     std::string bytes = file->encode();
-    if (bytes.size() > Files::largest_file) {
-        known.erase(name);  // What is stored is decoded again.
-        return false;
+    if (bytes.size() > largest_slot) {
+        if (!keep_safe(name + ".large", old.bytes, str_trimmed)) return false;
+        *file = file->trimmed(save_key::every_key());
+        bytes = file->encode();
     }
     platform.files.replace(name, bytes);
     known[name].text = std::move(bytes);
@@ -55,7 +79,9 @@ bool SaveStore::try_change(const std::string& name, const Change& change) {
 }
 
 SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored) {
-    if (stored.status == FileContents::Status::unreadable) return nullptr;
+    if (stored.status == FileContents::Status::unreadable || stored.status == FileContents::Status::too_large) {
+        return nullptr;
+    }
     const auto kept = known.find(name);
     if (kept != known.end() && kept->second.text == stored.bytes) return &kept->second.file;
     std::optional<SaveFile> file = SaveFile::decode(stored.bytes);
@@ -65,11 +91,25 @@ SaveFile* SaveStore::decoded(const std::string& name, const FileContents& stored
     return &fresh.file;
 }
 
-/// The damaged text must be on the disk before the file is replaced. That is rare enough to wait for.
-bool SaveStore::keep_safe(const std::string& name, const std::string& bytes) {
-    platform.files.replace(name, bytes);
+/// The old text must be on the disk before the file is replaced. That is rare enough to wait for.
+bool SaveStore::keep_safe(const std::string& copy, const std::string& bytes, const Text& notice) {
+    if (platform.files.read(copy).bytes == bytes) return true;  // Kept, and told, already.
+    platform.files.replace(copy, bytes);
     platform.files.settle();
-    return !platform.files.failed();
+    if (platform.files.failed()) return false;
+    tell_where_kept(copy, notice);
+    return true;
+}
+
+bool SaveStore::keep_aside(const std::string& name, const std::string& copy, const Text& notice) {
+    if (!platform.files.rename(name, copy)) return false;
+    tell_where_kept(copy, notice);
+    return true;
+}
+
+void SaveStore::tell_where_kept(const std::string& copy, const Text& notice) {
+    const std::string text = replace_first(notice.in(state.language), "%%", copy);
+    show_notice(platform.window, replace_first(text, "%%", platform.files.folder()));
 }
 
 void SaveStore::change_in_play(const Change& made) {

@@ -72,6 +72,8 @@ void ParButton::draw_label(Canvas& canvas, std::string_view label, Vec2 offset) 
 }
 
 void ParButton::draw_part(Canvas& canvas, Image image, ButtonLook look, Vec2 at, float angle) const {
+    // A disabled button looks idle, even while it holds the focus that keys move on from.
+    if (btn_disabled) look = ButtonLook::idle;
     canvas.sprite(image, at,
                   {.frame = static_cast<int>(look),
                    .scale = look == ButtonLook::pressed ? pressed_scale : drawn_scale,

@@ -1,7 +1,8 @@
 #include "platform/desktop/al/sound_bank.hpp"
 
+#include <exception>
+
 #include "engine/content/content.hpp"
-#include "engine/content/content_error.hpp"
 #include "platform/desktop/al/vorbis_file.hpp"
 
 namespace quorvash {
@@ -25,7 +26,7 @@ void SoundBank::decode_all(const std::stop_token& stop) {
     for (std::size_t index = 0; index < entries.size() && !stop.stop_requested(); ++index) {
         try {
             if (!content.sounds[index].stream) buffer(static_cast<Sound>(index));
-        } catch (const ContentError&) {
+        } catch (const std::exception&) {
             // Whoever plays it meets the same error, on a thread that can report it.
         }
     }
