@@ -8,16 +8,26 @@ set(vendor "The Quorvash Tembrile contributors")
 set(windows_files ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(windows_build ${PROJECT_BINARY_DIR}/windows)
 
-# The icon of the .exe, its window and its shortcuts, from the same pictures as the Linux icons.
+# The icon of the .exe, its window and its shortcuts, and the installer's pictures, from the same pictures as the Linux
+# icons.
+set(pictures ${windows_files}/pictures.py)
 set(icon ${windows_build}/${PROJECT_NAME}.ico)
+set(welcome ${windows_build}/welcome.bmp)
+set(header ${windows_build}/header.bmp)
 set(icon_pictures)
 foreach(pixels 48 64 128 256)
     list(APPEND icon_pictures ${CONTENT_SOURCE}/icons/${pixels}.png)
 endforeach()
-add_custom_command(OUTPUT ${icon} COMMAND Python3::Interpreter ${windows_files}/make-icon.py ${icon} ${icon_pictures}
-                   DEPENDS ${windows_files}/make-icon.py ${icon_pictures} VERBATIM)
-add_custom_target(windows_icon DEPENDS ${icon})
-add_dependencies(quorvash-tembrile windows_icon)
+add_custom_command(OUTPUT ${icon} COMMAND Python3::Interpreter ${pictures} icon ${icon} ${icon_pictures}
+                   DEPENDS ${pictures} ${icon_pictures} VERBATIM)
+set(welcome_icon ${CONTENT_SOURCE}/icons/128.png)
+set(header_icon ${CONTENT_SOURCE}/icons/48.png)
+add_custom_command(OUTPUT ${welcome} ${header}
+                   COMMAND Python3::Interpreter ${pictures} bitmap ${welcome} 164 314 18 40 ${welcome_icon}
+                   COMMAND Python3::Interpreter ${pictures} bitmap ${header} 150 57 98 4 ${header_icon}
+                   DEPENDS ${pictures} ${welcome_icon} ${header_icon} VERBATIM)
+add_custom_target(windows_pictures DEPENDS ${icon} ${welcome} ${header})
+add_dependencies(quorvash-tembrile windows_pictures)
 
 set(ICON ${icon})
 set(MANIFEST ${windows_build}/${PROJECT_NAME}.manifest)
@@ -96,6 +106,12 @@ set(CPACK_NSIS_DISPLAY_NAME ${title})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON ${icon})
 set(CPACK_NSIS_MUI_UNIICON ${icon})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${welcome})
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${welcome})
+set(CPACK_PACKAGE_ICON ${header})
+# In place of NSIS's own name at the foot of each page. CPack's way of setting it asks makensis for a trimming that
+# only its Windows build has.
+set(CPACK_NSIS_DEFINES "BrandingText '${title} ${PROJECT_VERSION}'")
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${PROJECT_NAME}.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN ${PROJECT_NAME}.exe)

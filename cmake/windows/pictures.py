@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""make-icon.py OUT.ico ICON.png... packs the game's square icons into one Windows icon file.
+"""The Windows game's pictures, made from its icons.
 
-The small sizes that Windows asks for (16, 24 and 32 pixels) are made from the nearest icon whose size they divide,
-each pixel the average of the block that it covers, so none is a blurred stretch of another.
+pictures.py icon OUT.ico ICON.png...  packs the square icons into one Windows icon file. The small sizes that Windows
+    asks for (16, 24 and 32 pixels) are made from the nearest icon whose size they divide, each pixel the average of
+    the block that it covers, so none is a blurred stretch of another.
+pictures.py bitmap OUT.bmp WIDTH HEIGHT X Y ICON.png  lays an icon on the menus' parchment colour, its top left corner
+    at X, Y, as a bitmap for the installer's pages.
 """
 
 import struct
@@ -74,7 +77,27 @@ def write_png(width, rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def main(out, *paths):
+PARCHMENT = (232, 222, 200)
+
+
+def write_bitmap(out, width, height, left, top, path):
+    size, rows = read_png(path)
+    picture = [[PARCHMENT] * width for _ in range(height)]
+    for y in range(size):
+        for x in range(size):
+            red, green, blue, alpha = rows[y][x * 4:x * 4 + 4]
+            below = picture[top + y][left + x]
+            picture[top + y][left + x] = tuple(round((part * alpha + under * (255 - alpha)) / 255)
+                                               for part, under in zip((red, green, blue), below))
+    padding = b"\0" * (-width * 3 % 4)
+    # Rows from the bottom, each pixel blue, green, red.
+    pixels = b"".join(b"".join(bytes((b, g, r)) for r, g, b in row) + padding for row in reversed(picture))
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    open(out, "wb").write(b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)) +
+                          header + pixels)
+
+
+def write_icon(out, *paths):
     icons = {}
     for path in paths:
         width, rows = read_png(path)
@@ -96,4 +119,8 @@ def main(out, *paths):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1] == "icon":
+        write_icon(*sys.argv[2:])
+    else:
+        out, width, height, left, top, path = sys.argv[2:]
+        write_bitmap(out, int(width), int(height), int(left), int(top), path)
