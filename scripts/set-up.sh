@@ -19,7 +19,11 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
         as_root=(sudo)
-        command -v sudo > /dev/null || { echo "There is no sudo here. Install them as root, then try again." >&2; exit 1; }
+        if ! command -v sudo > /dev/null; then
+            echo "There is no sudo here. Install them as root, with this command and root's password, then try again:" >&2
+            echo "su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+            exit 1
+        fi
     fi
     "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -3,6 +3,7 @@
 #include "autoplay/bot/autopilot.hpp"
 #include "driver/arena.hpp"
 #include "gameplay/enemies/zombie_bomb.hpp"
+#include "gameplay/hazards/fire.hpp"
 #include "gameplay/hud/hud.hpp"
 #include "gameplay/items/health_pack.hpp"
 
@@ -13,6 +14,7 @@ using Aid = Autopilot::Aid;
 
 constexpr float cell = 32;
 constexpr int minute = 60 * frames_per_second;
+constexpr int within_a_break = 12 * frames_per_second;
 
 /// Walls round the player, `reach` cells away, with `gate` in the middle of the eastern one.
 void fence(Arena& arena, int reach, std::string_view gate = "block") {
@@ -68,6 +70,31 @@ TEST(Bot, RevivesItsPartnerByKeysOrByPad) {
         EXPECT_TRUE(plays_until(
             pilot, [&] { return !partner.down(); }, minute))
             << fallen;
+    }
+}
+
+TEST(Bot, WaitsForTheNextWaveOutOfTheFire) {
+    // He waits 250 from the portal. A fire lies on that ring's edge, across his way, and he stops short of it; or he
+    // starts in one inside the ring, and takes a few steps out.
+    const struct {
+        float fire, portal;
+        double most_damage;
+    } cases[]{{482, 700, 0}, {0, 150, 3}};
+    for (const auto& [fire, portal, most_damage] : cases) {
+        SCOPED_TRACE(fire);
+        Arena arena;
+        arena.place("spawner", {portal, 0});
+        arena.place("hay_on_fire", {fire, 0});
+        arena.begin().give(Weapon::ak);
+        arena.state().level.wave_started = false;
+        Autopilot pilot{arena, Aid::none};
+        const Level& level = arena.state().level;
+        for (int frame = 0; frame < within_a_break && !level.over(); ++frame) pilot.play_frame();
+        ASSERT_FALSE(level.over());
+        ASSERT_FALSE(level.wave_started);
+        EXPECT_LE(pilot.damage(), most_damage);
+        EXPECT_FALSE(arena.scene().touching<Fire>(arena.player()).any());
+        EXPECT_LT(glm::distance(arena.player().position(), Arena::centre + Vec2{portal, 0}), 250);
     }
 }
 

@@ -1,58 +1,9 @@
-#include <gtest/gtest.h>
-
-#include "platform/desktop/sdl_input.hpp"
-#include "support/test_content.hpp"
+#include "platform/sdl_input_test.hpp"
 
 namespace quorvash {
 namespace {
 
-constexpr auto changes(const ButtonState& button) { return std::tuple{button.pressed, button.held, button.released}; }
-
-constexpr std::tuple idle{false, false, false}, pressed{true, true, false}, held{false, true, false},
-    released{false, false, true}, tapped{true, false, true};
-
-class Input : public testing::Test {
-protected:
-    MessageBoxes boxes{test_content()};
-    SdlInput input{boxes};
-    InputSnapshot seen;
-
-    void poll() { seen = input.poll(); }
-    auto key(Key code) { return changes(seen.keys[static_cast<int>(code)]); }
-    auto button(int slot, ControlCode code) { return changes(seen.pads.at(slot).buttons[code]); }
-
-    static void send(SDL_Event event) { SDL_PushEvent(&event); }
-    static void send_key(Uint32 type, SDL_Keycode key, SDL_Scancode place = SDL_SCANCODE_UNKNOWN, bool repeat = false) {
-        send({.key = {.type = type, .repeat = repeat, .keysym = {.scancode = place, .sym = key}}});
-    }
-    static void tap(SDL_Keycode key, SDL_Scancode place = SDL_SCANCODE_UNKNOWN) {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) send_key(type, key, place);
-    }
-};
-
-/// One of SDL's virtual joysticks, plugged in for as long as it lives.
-struct VirtualPad {
-    SDL_Joystick* joystick;
-
-    explicit VirtualPad(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER)
-        : joystick{SDL_JoystickOpen(SDL_JoystickAttachVirtual(type, 6, 15, 0))} {}
-    ~VirtualPad() {
-        for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-            if (SDL_JoystickGetDeviceInstanceID(device) == SDL_JoystickInstanceID(joystick))
-                SDL_JoystickDetachVirtual(device);
-        }
-        SDL_JoystickClose(joystick);
-    }
-
-    void set_button(int button, bool down) const {
-        SDL_JoystickSetVirtualButton(joystick, button, down);
-        SDL_JoystickUpdate();
-    }
-    void set_axis(int axis, Sint16 value) const {
-        SDL_JoystickSetVirtualAxis(joystick, axis, value);
-        SDL_JoystickUpdate();
-    }
-};
+using namespace input_testing;
 
 TEST_F(Input, TapsWithinOneFrameAreSeenOnAnyLayout) {
     constexpr SDL_Keycode cyrillic_tse = 0x446;
@@ -115,12 +66,6 @@ TEST_F(Input, AQuestionTakesTheKeysUntilItIsAnswered) {
     }
 }
 
-class PadInput : public Input {
-    void SetUp() override {
-        if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real pad would take the first slot";
-    }
-};
-
 TEST_F(PadInput, PadsKeepTheirSlotsAsOthersComeAndGo) {
     std::optional<VirtualPad> first{std::in_place};
     const VirtualPad second;
@@ -131,7 +76,7 @@ TEST_F(PadInput, PadsKeepTheirSlotsAsOthersComeAndGo) {
     EXPECT_FALSE(seen.pads.at(0).connected);
     EXPECT_EQ(button(1, standard_code(PadControl::face4)), pressed);
 
-    first.emplace(SDL_JOYSTICK_TYPE_UNKNOWN);
+    first.emplace(PadMake{.type = SDL_JOYSTICK_TYPE_UNKNOWN});
     poll();
     first->set_button(0, true);
     poll();
@@ -146,7 +91,7 @@ TEST_F(PadInput, BackIsSelectAndTriggersFollowTheThreshold) {
     pad.set_axis(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
     pad.set_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN / 2);  // A quarter of the way in.
     poll();
-    EXPECT_EQ(button(0, 16), tapped);
+    EXPECT_EQ(button(0, standard_code(PadControl::select)), tapped);
     EXPECT_EQ(seen.pads[0].axes[standard_code(PadControl::axis_lv)], -1);
     EXPECT_FALSE(seen.pads[0].buttons[standard_code(PadControl::trigger_r)].held);
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 #include "engine/content/toml_reading.hpp"
 
 namespace quorvash {
@@ -17,8 +18,8 @@ constexpr int most_frames = 256;
 std::vector<toml::table> tables_in(const std::string& folder) {
     std::error_code error;
     std::vector<toml::table> tables;
-    for (const auto& entry : std::filesystem::directory_iterator{folder, error}) {
-        if (entry.path().extension() == ".toml") tables.push_back(parse_file(entry.path().string()));
+    for (const auto& entry : std::filesystem::directory_iterator{system_path(folder), error}) {
+        if (entry.path().extension() == ".toml") tables.push_back(parse_file(game_path(entry.path())));
     }
     if (error) throw ContentError{folder, "cannot be opened"};
     return tables;

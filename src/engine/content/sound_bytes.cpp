@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 
 namespace quorvash {
 namespace {
@@ -56,13 +57,13 @@ bool is_whole(std::string_view page) {
 
 SoundBytes::SoundBytes(std::string path) : file{std::move(path)} {
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
+    const auto size = std::filesystem::file_size(system_path(file), error);
     if (error) throw ContentError{file, "is missing"};
     if (size > most_bytes) {
         throw ContentError{file, fmt::format("is {} bytes long, and a sound may have at most {}", size, most_bytes)};
     }
     whole.resize(size);
-    if (!std::ifstream{file, std::ios::binary}.read(whole.data(), static_cast<std::streamsize>(size))) {
+    if (!std::ifstream{system_path(file), std::ios::binary}.read(whole.data(), static_cast<std::streamsize>(size))) {
         throw ContentError{file, "cannot be read"};
     }
 

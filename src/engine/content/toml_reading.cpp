@@ -7,15 +7,16 @@
 #include <fmt/core.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 #include "engine/content/toml_guard.hpp"
 
 namespace quorvash::toml_reading {
 
 toml::table parse_file(const std::string& file) {
-    const std::ifstream stream{file, std::ios::binary};
+    const std::ifstream stream{system_path(file), std::ios::binary};
     if (!stream) throw ContentError{file, "cannot be opened"};
     std::error_code unknown;
-    if (const auto size = std::filesystem::file_size(file, unknown); !unknown) guard_size(size, file);
+    if (const auto size = std::filesystem::file_size(system_path(file), unknown); !unknown) guard_size(size, file);
     std::ostringstream text;
     text << stream.rdbuf();
     return parse_text(text.str(), file);

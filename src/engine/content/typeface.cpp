@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 #include "engine/core/utf8.hpp"
 
 namespace quorvash {
@@ -50,14 +51,18 @@ private:
 }  // namespace
 
 Typeface::Typeface(const std::string& file, float size, float line) : line{line} {
+    // Read here, and not by FreeType, which would take the path in the system's narrow form. It outlives the face.
+    const std::optional<std::string> bytes = read_file(file);
+    if (!bytes) throw ContentError{file, "is missing or cannot be read"};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     const auto check = [&](FT_Error error) {
-        if (error != FT_Err_Ok) throw ContentError{file, "is missing or is not a usable font"};
+        if (error != FT_Err_Ok) throw ContentError{file, "is not a usable font"};
     };
     check(FT_Init_FreeType(&library));
     const std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)> owner{library, FT_Done_FreeType};
-    check(FT_New_Face(library, file.c_str(), 0, &face));
+    check(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes->data()),
+                             static_cast<FT_Long>(bytes->size()), 0, &face));
     check(FT_Set_Pixel_Sizes(face, 0, rounded(size * pixels_per_unit)));
 
     const auto render = [&](char32_t character) -> const FT_GlyphSlotRec& {

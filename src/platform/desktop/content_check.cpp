@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include <fmt/core.h>
 #include <ogg/ogg.h>
 #include <png.h>
 #include <zlib.h>
@@ -11,6 +12,7 @@
 #include "engine/content/content.hpp"
 #include "engine/content/content_error.hpp"
 #include "engine/content/sound_bytes.hpp"
+#include "engine/content/system_path.hpp"
 #include "platform/desktop/gl/mipmaps.hpp"
 
 namespace quorvash {
@@ -18,10 +20,11 @@ namespace {
 
 std::string read_whole(const std::string& file) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
+    const auto size = std::filesystem::file_size(system_path(file), error);
     if (error) throw ContentError{file, "is missing"};
     std::string bytes(size, '\0');
-    if (!std::ifstream{file, std::ios::binary}.read(bytes.data(), size)) throw ContentError{file, "cannot be read"};
+    if (!std::ifstream{system_path(file), std::ios::binary}.read(bytes.data(), size))
+        throw ContentError{file, "cannot be read"};
     return bytes;
 }
 
@@ -72,6 +75,19 @@ void check_sound(const SoundInfo& sound) {
 }
 
 }  // namespace
+
+void check_font_links(const std::string& content_folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{content_folder + "/fonts", error}) {
+        if (!entry.is_symlink(error) || fs::exists(entry.path(), error)) continue;
+        const fs::path font = (entry.path().parent_path() / fs::read_symlink(entry.path(), error)).lexically_normal();
+        throw ContentError{entry.path().string(),
+                           fmt::format("it links to the font {}, which is missing. Install the package that holds "
+                                       "that font again.",
+                                       font.string())};
+    }
+}
 
 void check_images_and_sounds(const Content& content) {
     std::ranges::for_each(content.images, check_image);

@@ -7,6 +7,7 @@
 #include "engine/content/content.hpp"
 #include "platform/desktop/al/al_audio.hpp"
 #include "platform/desktop/content_check.hpp"
+#include "platform/desktop/desktop_host.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/gl/warm_up.hpp"
 #include "platform/desktop/sdl_input.hpp"
@@ -68,7 +69,7 @@ DesktopPlatform::DesktopPlatform(const Content& content) {
 DesktopPlatform::~DesktopPlatform() = default;
 
 Platform DesktopPlatform::devices() {
-    return {Host{}, owned->window, owned->input, owned->renderer, *owned->audio, owned->files};
+    return {desktop_host(), owned->window, owned->input, owned->renderer, *owned->audio, owned->files};
 }
 
 bool DesktopPlatform::warmed_up() const { return owned->warm_up.done() && owned->textures.all_loaded(); }

@@ -2,28 +2,13 @@
 
 #include <iostream>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "platform/desktop/sdl_window.hpp"
 
 namespace quorvash {
 
 void report_fatal_error(const std::string& message) {
     std::cerr << window_title << ": " << message << std::endl;
-
-#ifdef _WIN32
-    // A stand-in until Windows has a report of its own: the message goes only to the error stream.
-#else
-    // The box gets a process of its own, so that the game exits at once even where nobody is there to close it.
-    if (fork() != 0) return;
-    const int nowhere = open("/dev/null", O_RDWR);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, window_title, message.c_str(), nullptr);
-    _exit(0);
-#endif
+    show_fatal_error(message);
 }
 
 }  // namespace quorvash

@@ -9,9 +9,6 @@ namespace {
 
 constexpr float usual_threshold = 0.5;
 
-/// The game asks for select by this raw number on Linux. Few pads have such a button, so Back answers for it.
-constexpr ControlCode raw_select = 16;
-
 std::optional<PadControl> control_of_button(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: return PadControl::face1;
@@ -55,27 +52,41 @@ void guess_layout(int device) {
     SDL_JoystickClose(joystick);
 }
 
+/// The pad that an event of its buttons or axes comes from.
+std::optional<SDL_JoystickID> device_of(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: return event.cbutton.which;
+        case SDL_CONTROLLERAXISMOTION: return event.caxis.which;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP: return event.jbutton.which;
+        case SDL_JOYHATMOTION: return event.jhat.which;
+        case SDL_JOYAXISMOTION: return event.jaxis.which;
+        default: return {};
+    }
+}
+
 }  // namespace
 
+float Pads::deflection(Sint16 value) { return std::max(-1.f, value / float{SDL_JOYSTICK_AXIS_MAX}); }
+
 void Pads::handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_JOYDEVICEADDED: plug(event.jdevice.which); break;
-        case SDL_JOYDEVICEREMOVED:
-            if (const int slot = slot_of(event.jdevice.which); slot >= 0) {
-                controllers[slot].reset();
-                states[slot] = {};
-            }
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (const int slot = slot_of(event.cbutton.which); slot >= 0)
-                set_button(slot, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (const int slot = slot_of(event.caxis.which); slot >= 0)
-                set_axis(slot, event.caxis.axis, std::max(-1.f, event.caxis.value / float{SDL_JOYSTICK_AXIS_MAX}));
-            break;
+    if (event.type == SDL_JOYDEVICEADDED) return plug(event.jdevice.which);
+    if (event.type == SDL_JOYDEVICEREMOVED) {
+        if (const int slot = slot_of(event.jdevice.which); slot >= 0) {
+            controllers[slot].reset();
+            states[slot] = {};
+        }
+        return;
     }
+
+    const auto device = device_of(event);
+    const int slot = device ? slot_of(*device) : -1;
+    if (slot < 0) return;
+    if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP)
+        set_button(slot, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
+    if (event.type == SDL_CONTROLLERAXISMOTION) set_axis(slot, event.caxis.axis, deflection(event.caxis.value));
+    set_raw(slot, event);
 }
 
 void Pads::plug(int device) {
@@ -93,15 +104,13 @@ void Pads::plug(int device) {
     const char* name = SDL_GameControllerName(controller.get());
     states[slot] = {.connected = true,
                     .description = name ? name : "",
-                    .button_count = SDL_JoystickNumButtons(joystick),
+                    .button_count = raw_button_count(joystick),
                     .axis_count = SDL_JoystickNumAxes(joystick)};
     controllers[slot] = std::move(controller);
 }
 
 void Pads::set_button(int slot, int button, bool down) {
-    const auto control = control_of_button(button);
-    if (control) states[slot].buttons[standard_code(*control)].set(down);
-    if (control == PadControl::select) states[slot].buttons[raw_select].set(down);
+    if (const auto control = control_of_button(button)) states[slot].buttons[standard_code(*control)].set(down);
 }
 
 void Pads::set_axis(int slot, int axis, float value) {

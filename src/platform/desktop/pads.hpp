@@ -23,9 +23,17 @@ private:
     std::vector<Controller> controllers;
     std::map<int, float> thresholds;
 
+    /// From -1 to 1.
+    static float deflection(Sint16 value);
+
     void plug(int device);
     void set_button(int slot, int button, bool down);
     void set_axis(int slot, int axis, float value);
+
+    // Beside the standard controls, each system has its own numbers for a pad's buttons and axes, by which the game
+    // knows the layouts of some pads.
+    static int raw_button_count(SDL_Joystick* joystick);
+    void set_raw(int slot, const SDL_Event& event);
     /// -1 for a device that is in no slot.
     int slot_of(SDL_JoystickID id) const;
 };

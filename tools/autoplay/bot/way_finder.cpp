@@ -10,10 +10,15 @@ constexpr float units_per_cost = lattice::spacing / straight_cost;
 // On top of those.
 constexpr int crate_cost = 12;
 constexpr int fire_cost = 60;
-constexpr int brushing_cost = 2;  ///< For each node by which a wall is nearer than is comfortable.
+constexpr int fire_stopping_cost = 1000;  ///< More than any walk out of the flames.
+constexpr int brushing_cost = 2;          ///< For each node by which a wall is nearer than is comfortable.
 constexpr int comfortable_room = 3;
 
 const Cell neighbours[]{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+/// Of the node that a trip ends on. A node's toll is paid on stepping off it, so a trip that ended in a fire would pay
+/// nothing for the flames that he then stands in, waiting by a portal for the next wave or picking something up.
+int stopping_cost(Ground::Spot spot) { return spot.burning ? fire_stopping_cost : 0; }
 
 int step_cost(Cell offset) { return offset.x != 0 && offset.y != 0 ? diagonal_cost : straight_cost; }
 
@@ -44,7 +49,7 @@ std::optional<Trip> WayFinder::best_trip(Vec2 start, std::vector<Errand> errands
             spread(node, breaks_crates);
             if (goals[node] == 0) continue;
             const Errand& errand = errands[goals[node] - 1];
-            const float price = cost * units_per_cost - errand.worth;
+            const float price = (cost + stopping_cost(ground[node])) * units_per_cost - errand.worth;
             if (price >= best_price) continue;
             best = {node, errand};
             best_price = price;

@@ -5,14 +5,18 @@
 #include <png.h>
 
 #include "engine/content/content_error.hpp"
+#include "engine/content/system_path.hpp"
 
 namespace quorvash {
 
 Picture Picture::load_png(const std::string& file) {
     constexpr png_uint_32 longest_side = 8192;
+    // Read here, and not by libpng, which would take the path in the system's narrow form.
+    const std::optional<std::string> bytes = read_file(file);
+    if (!bytes) throw ContentError{file, "is missing or cannot be read"};
     png_image png{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, void (*)(png_image*)> owner{&png, png_image_free};
-    if (!png_image_begin_read_from_file(&png, file.c_str())) throw ContentError{file, png.message};
+    if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) throw ContentError{file, png.message};
     if (std::max(png.width, png.height) > longest_side) throw ContentError{file, "is too large"};
 
     png.format = PNG_FORMAT_RGBA;
