@@ -5,6 +5,7 @@ Usage: command_line.py PROGRAM VERSION
 """
 
 import os
+import shlex
 import subprocess
 import sys
 
@@ -14,7 +15,9 @@ USAGE = "Usage: quorvash-tembrile [--help | --version]\n"
 def run(program, words):
     # With no display, a program that started the game after all would stop at once with status 1.
     environment = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    return subprocess.run([program, *words], env=environment, capture_output=True, text=True, timeout=20)
+    # What runs a program built for another system: Wine for the Windows build's.
+    runner = shlex.split(os.environ.get("QUORVASH_RUNNER", ""))
+    return subprocess.run([*runner, program, *words], env=environment, capture_output=True, text=True, timeout=20)
 
 
 def main(program, version):

@@ -6,7 +6,10 @@ a test slow.
 
 import base64
 import configparser
+import getpass
 import os
+import shlex
+import shutil
 import struct
 import subprocess
 import sys
@@ -16,6 +19,17 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 1280, 720
 PATIENCE = 90  # Seconds for any one thing to happen.
+
+# What runs a program built for another system: Wine for the Windows build's.
+RUNNER = shlex.split(os.environ.get("QUORVASH_RUNNER", ""))
+
+
+def saves_in(folder):
+    """The game's save folder: in the Wine prefix's application data on Windows, where the game's own folder is."""
+    if not RUNNER:
+        return folder / "quorvash-tembrile"
+    user = getpass.getuser()
+    return Path(os.environ["WINEPREFIX"]) / "drive_c" / "users" / user / "AppData" / "Roaming" / "quorvash-tembrile"
 
 
 def to_pixel(place):
@@ -33,11 +47,14 @@ class Player:
     def __init__(self, program, folder, sound=None):
         """Without a sound server in `sound`, the game plays to no sound card."""
         self.folder = folder
-        environment = {**os.environ, "XDG_DATA_HOME": str(folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        environment = {**os.environ, "XDG_DATA_HOME": str(folder), "ALSOFT_DRIVERS": "null"}
+        if not RUNNER:
+            environment["SDL_VIDEODRIVER"] = "x11"
         environment.update(sound or {})
         # Or libdbus would start a bus of its own, and forking for that now and then hangs under the sanitizers.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
-        self.process = subprocess.Popen([program], env=environment)
+        # Started from its own folder, as a shortcut on Windows starts it.
+        self.process = subprocess.Popen([*RUNNER, program], env=environment, cwd=Path(program).parent)
 
     def __enter__(self):
         return self
@@ -78,7 +95,7 @@ class Player:
 
     def wait_for_stored(self, file, section, key, value):
         def stored():
-            path = self.folder / "quorvash-tembrile" / f"Quorvash_Tembrile_{file}"
+            path = saves_in(self.folder) / f"Quorvash_Tembrile_{file}"
             ini = configparser.ConfigParser()
             ini.read_string(base64.b64decode(path.read_bytes()).decode() if path.exists() else "")
             return ini.get(section, key, fallback=None) == value
@@ -114,6 +131,10 @@ def run_in_window(test):
     """Starts the calling script again under an X server of its own, and there calls `test(program, folder)`."""
     program, *folder = sys.argv[1:]
     if folder:
+        if RUNNER:
+            # Wine draws through the display of the first program that it ran, which must be this one.
+            subprocess.run(["wineserver", "--kill"], stderr=subprocess.DEVNULL)
+        shutil.rmtree(saves_in(Path(folder[0])), ignore_errors=True)
         return test(Path(program), Path(folder[0]))
     with tempfile.TemporaryDirectory() as scratch:
         server = f"-screen 0 {WIDTH}x{HEIGHT}x24 -noreset -fbdir {scratch}"
