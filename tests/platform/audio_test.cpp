@@ -93,7 +93,9 @@ TEST_F(Mixing, EveryStopPauseAndStartGlidesInAFewMilliseconds) {
         const auto silent = std::ranges::find_if(after, [](float each) { return each < silence; });
         EXPECT_LT(silent - after.begin(), 25) << "it keeps its moment, case " << number;
         EXPECT_GT(silent - after.begin(), 4) << number;
-        if (silent != after.begin()) EXPECT_LT(*(silent - 1), 0.3 * level) << number;
+        if (silent != after.begin()) {
+            EXPECT_LT(*(silent - 1), 0.3 * level) << number;
+        }
         ++number;
     }
 
