@@ -74,7 +74,7 @@ class Xtest:
         return time.monotonic()
 
 
-class SampleSpec(ctypes.Structure):
+class SampleFormat(ctypes.Structure):
     _fields_ = [("format", ctypes.c_int), ("rate", ctypes.c_uint32), ("channels", ctypes.c_uint8)]
 
 
@@ -110,12 +110,12 @@ class SoundServer:
         self.recorder.start()
 
     def open_recording(self):
-        spec = SampleSpec(5, RATE, 2)  # Floats, so that nothing is rounded.
+        sample_format = SampleFormat(5, RATE, 2)  # Floats, so that nothing is rounded.
         attributes = BufferAttr(2**22, 2**32 - 1, 2**32 - 1, 2**32 - 1, 8 * RATE // 500)
         error = ctypes.c_int()
         for _ in range(100):
             stream = self.client.pa_simple_new(str(self.socket).encode(), b"heard", 2, b"heard.monitor", b"recording",
-                                               ctypes.byref(spec), None, ctypes.byref(attributes), ctypes.byref(error))  # fmt: skip
+                                               ctypes.byref(sample_format), None, ctypes.byref(attributes), ctypes.byref(error))  # fmt: skip
             if stream:
                 return ctypes.c_void_p(stream)
             time.sleep(0.1)
