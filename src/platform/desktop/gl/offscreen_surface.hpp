@@ -24,6 +24,9 @@ private:
     unsigned colour_buffer = 0;
     unsigned depth_buffer = 0;
     Pixels pixels{};
+
+    /// The frame buffer that the pictures are drawn into, once the system's context is current.
+    void make_frame(Pixels size);
 };
 
 }  // namespace quorvash
