@@ -12,8 +12,8 @@ inline FileContents on_disk(const std::string& folder, const std::string& name) 
 
 inline std::set<std::string> names_in(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator{native(folder)}) {
-        names.insert(utf8_of(entry.path().filename()));
+    for (const auto& entry : std::filesystem::directory_iterator{system_path(folder)}) {
+        names.insert(game_path(entry.path().filename()));
     }
     return names;
 }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using enum FileContents::Status;
 
 void write_in_place(const std::string& path, const std::string& bytes) {
-    std::ofstream{native(path), std::ios::binary | std::ios::trunc} << bytes;
+    std::ofstream{system_path(path), std::ios::binary | std::ios::trunc} << bytes;
 }
 
 TEST(DiskFiles, KeepsAndRemovesFilesInAFolderOfAnyName) {
@@ -44,7 +44,7 @@ TEST(DiskFiles, KeepsAndRemovesFilesInAFolderOfAnyName) {
     files.remove("kept");
     files.settle();
     EXPECT_FALSE(files.failed());
-    EXPECT_TRUE(fs::is_empty(native(files.folder())));
+    EXPECT_TRUE(fs::is_empty(system_path(files.folder())));
 }
 
 TEST(DiskFiles, ReadsAFileAgainOnceAnotherProgramHasChangedIt) {
@@ -58,7 +58,7 @@ TEST(DiskFiles, ReadsAFileAgainOnceAnotherProgramHasChangedIt) {
     } cases[]{
         {"another game's write", true, [&] { DiskFiles{folder.path}.replace("save", "theirs"); }, {read, "theirs"}},
         {"a backup copied over it", true, [&] { write_in_place(path, "the backup"); }, {read, "the backup"}},
-        {"a removal", true, [&] { fs::remove(native(path)); }, {missing}},
+        {"a removal", true, [&] { fs::remove(system_path(path)); }, {missing}},
         {"a file put in its place", false, [&] { write_in_place(path, "restored"); }, {read, "restored"}},
         {"one too large", true, [&] { write_in_place(path, std::string(Files::largest_file + 1, 'x')); }, {too_large}},
     };
@@ -114,7 +114,7 @@ TEST(DiskFiles, TwoGamesRunningAtOnceAddUpTheirKillsAndGoOnFromARestoredBackup) 
 TEST(DiskFiles, ReportsWhatItCannotDo) {
     const ScratchFolder folder;
     DiskFiles files{folder.path};
-    fs::create_directory(native(folder / "blocked"));
+    fs::create_directory(system_path(folder / "blocked"));
     EXPECT_EQ(files.read("blocked").status, unreadable);
     for (const auto& change : std::initializer_list<std::function<void()>>{
              [&] { files.replace("blocked", "x"); },
@@ -154,7 +154,7 @@ TEST(DiskFiles, AStartRemovesOnlyWhatAWriteCutShortLeftBehind) {
     for (const std::string& name : not_ours) write_in_place(folder / name, "mine");
     write_in_place(folder / left_behind, "half");
     write_in_place(folder / being_written, "half");
-    fs::create_directory(native(folder / "Quorvash_Tembrile_Save_6.writing-abcdef"));
+    fs::create_directory(system_path(folder / "Quorvash_Tembrile_Save_6.writing-abcdef"));
     {
         const HeldOpen other_game{folder / being_written};
         ASSERT_TRUE(other_game.holding());

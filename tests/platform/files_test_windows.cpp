@@ -23,7 +23,7 @@ struct HeldOpen::Handle {
 
 HeldOpen::HeldOpen(const std::string& path) : handle{std::make_unique<Handle>()} {
     // Others may read it, but neither rename nor remove it.
-    handle->file = CreateFileW(native(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    handle->file = CreateFileW(system_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -40,8 +40,8 @@ TEST(DiskFiles, SavesGoToTheUsersApplicationDataFolder) {
     roaming.resize(GetEnvironmentVariableW(L"APPDATA", roaming.data(), MAX_PATH));
     ASSERT_FALSE(roaming.empty());
     const std::string folder = DiskFiles::user_folder();
-    EXPECT_EQ(folder, utf8_of(std::filesystem::path{roaming} / "quorvash-tembrile") + "\\");
-    EXPECT_TRUE(std::filesystem::is_directory(native(folder)));
+    EXPECT_EQ(folder, game_path(std::filesystem::path{roaming} / "quorvash-tembrile") + "\\");
+    EXPECT_TRUE(std::filesystem::is_directory(system_path(folder)));
 }
 
 TEST(DiskFiles, LeavesAFileThatAnotherProgramHoldsAndWritesItOnceItIsFree) {
@@ -109,7 +109,7 @@ TEST(DiskFiles, AnEndAtAnyMomentLeavesEveryFileWhole) {
     std::wstring program(MAX_PATH, L'\0');
     program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
     std::wstring command = L"\"" + program + L"\" --gtest_filter=DiskFilesWhileEnded.*";
-    SetEnvironmentVariableW(native(saving_folder).c_str(), native(folder.path).c_str());
+    SetEnvironmentVariableW(system_path(saving_folder).c_str(), system_path(folder.path).c_str());
 
     std::mt19937 random{13};
     std::uniform_int_distribution<int> microseconds{0, 30'000};
@@ -139,7 +139,7 @@ TEST(DiskFiles, AnEndAtAnyMomentLeavesEveryFileWhole) {
         last_count = file->number(save_key::play_time);
         EXPECT_EQ(names_in(folder.path), std::set<std::string>{slot_file_name(1)}) << "what it left aside is gone";
     }
-    SetEnvironmentVariableW(native(saving_folder).c_str(), nullptr);
+    SetEnvironmentVariableW(system_path(saving_folder).c_str(), nullptr);
 }
 
 }  // namespace

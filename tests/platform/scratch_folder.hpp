@@ -6,16 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/system_path.hpp"
+
 namespace quorvash {
-
-/// A path in UTF-8, as the game's file layer takes it.
-inline std::string utf8_of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-/// A UTF-8 path as the standard library takes it on any system.
-inline std::filesystem::path native(const std::string& path) { return std::u8string{path.begin(), path.end()}; }
 
 /// An empty folder on the real disk, removed afterwards. Its path ends in `inside`, which may hold any letters.
 struct ScratchFolder {
@@ -30,8 +23,8 @@ struct ScratchFolder {
             if (fs::create_directory(folder, error)) root = folder;
         }
         EXPECT_FALSE(root.empty());
-        path = utf8_of(inside.empty() ? root : root / native(inside));
-        fs::create_directories(native(path), error);
+        path = game_path(inside.empty() ? root : root / system_path(inside));
+        fs::create_directories(system_path(path), error);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ~ScratchFolder() {

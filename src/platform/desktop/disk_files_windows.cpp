@@ -2,6 +2,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/content/system_path.hpp"
 #include "platform/desktop/disk_files_system.hpp"
 
 // Last, since it defines words as macros that the game's headers use as names.
@@ -22,23 +23,7 @@ constexpr int reader_tries = 3;
 constexpr DWORD pause_while_held_ms = 50;
 
 /// The system takes paths in UTF-16.
-std::wstring wide(std::string_view text) {
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(length, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length);
-    return result;
-}
-
-std::string utf8(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(length, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length, nullptr,
-                        nullptr);
-    return result;
-}
+std::wstring wide(std::string_view path) { return system_path(path).wstring(); }
 
 /// Closes the handle when it goes.
 class Handle {
@@ -223,7 +208,7 @@ void remove_what_was_left_aside(const std::string& folder) {
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         // What another running game is writing is held unshared, so the removal fails and leaves it.
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && is_aside(utf8(found.cFileName))) {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && is_aside(game_path(found.cFileName))) {
             DeleteFileW((where + found.cFileName).c_str());
         }
     } while (FindNextFileW(search, &found));
@@ -232,7 +217,7 @@ void remove_what_was_left_aside(const std::string& folder) {
 
 bool make_folder(const std::string& folder) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path{wide(folder)}, error);
+    std::filesystem::create_directories(system_path(folder), error);
     return !error;
 }
 
