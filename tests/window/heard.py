@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Plays a fight in the real program and records what comes out of a sound server of its own, to check what a player
-hears: each shot with its flash, no click at a pause, and the fight's mix.
+hears: each shot with its flash, no click at a pause, and the fight's mix; then starts it again and skips the splash as
+early as it can be skipped, to check that the title's line does not talk over the company's.
 
 Usage: heard.py PROGRAM
 """
 
 import ctypes
+import itertools
 import os
 import shutil
 import signal
@@ -20,7 +22,7 @@ import numpy as np
 
 from first_start import ENGLISH, FINISH, KEY_0, MISSIONS, NAMING_BACK, SLOT_1, START
 from mission import MISSION_1, RESUME, shows_health_bar
-from real_window import HEIGHT, WIDTH, Player, run_in_window, to_pixel
+from real_window import HEIGHT, PATIENCE, WIDTH, Player, run_in_window, to_pixel
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "studio"))
 from kit.audio import RATE, load_ogg  # noqa: E402
@@ -50,6 +52,7 @@ LATEST_AFTER_PRESS = 0.060
 STEEPEST_JUMP = 0.35  # Of the level next to a pause's silence, as a share of the level a little further off.
 HIGHEST_PEAK = -1
 FIGHT_OVER_MUSIC = 3
+OVERLAP_HEARD = 0.05
 DEFAULT_MUSIC_VOLUME = 0.9
 
 
@@ -62,8 +65,8 @@ class Xtest:
         self.x11.XStringToKeysym.restype = ctypes.c_ulong
         self.display = ctypes.c_void_p(self.x11.XOpenDisplay(None))
 
-    def button(self, down):
-        self.xtst.XTestFakeButtonEvent(self.display, 1, down, 0)
+    def button(self, down, number=1):
+        self.xtst.XTestFakeButtonEvent(self.display, number, down, 0)
         self.x11.XFlush(self.display)
         return time.monotonic()
 
@@ -108,6 +111,9 @@ class SoundServer:
         self.stream = self.open_recording()
         self.recorder = threading.Thread(target=self.record)
         self.recorder.start()
+
+    def output_for_game(self):
+        return {"ALSOFT_DRIVERS": "pulse", "PULSE_SERVER": f"unix:{self.socket}"}
 
     def open_recording(self):
         sample_format = SampleFormat(5, RATE, 2)  # Floats, so that nothing is rounded.
@@ -232,12 +238,43 @@ def segment(recording, start, begin, end):
     return recording[int((begin - start) * RATE) : int((end - start) * RATE)]
 
 
+def skip_splash_at_once(player, xtest):
+    """Clicks from the start until the title is up, as an impatient player does; the language is known by now. The right
+    button skips the splash and does nothing on the title, whose Start then has the focus under the pointer."""
+    started = time.monotonic()
+    for click in itertools.count():
+        if player.has_focus(START):
+            break
+        if time.monotonic() - started > PATIENCE:
+            raise TimeoutError("The splash could not be skipped.")
+        # A move made before the window is up may never be reported to it, so the pointer keeps moving a little.
+        player.move_pointer((START[0] + click % 2, START[1]))
+        xtest.button(True, 3)
+        time.sleep(0.02)
+        xtest.button(False, 3)
+        time.sleep(0.03)
+    time.sleep(2)  # For the title's line to be heard out.
+
+
+def splash_lines(program, folder, content):
+    """How long after the company line begins the title's line does, and how long the company line is, with the splash
+    skipped at once. The sound server has just started, as one does with the desktop: it takes its first output only
+    after a while, up to two seconds, which the splash must wait for."""
+    server = SoundServer(folder / "splash")
+    with Player(program, folder, server.output_for_game()) as player:
+        skip_splash_at_once(player, Xtest())
+    recording, _ = server.stop()
+    both = recording.sum(axis=1)
+    company, title = (load_ogg(content / "sounds" / f"{name}.ogg").astype(np.float64) for name in ("snd_en_company", "snd_en_game_intro"))
+    company_at, title_at = (int(np.argmax(np.correlate(both, line, "valid"))) for line in (company, title))
+    return (title_at - company_at) / RATE, len(company) / RATE
+
+
 def test(program, folder):
     server = SoundServer(folder / "sound")
     program, content = install_with_level(program, folder)
     shot_template = load_ogg(content / "sounds" / "snd_gun.ogg")
-    environment = {"ALSOFT_DRIVERS": "pulse", "PULSE_SERVER": f"unix:{server.socket}"}
-    with Player(program, folder, environment) as player:
+    with Player(program, folder, server.output_for_game()) as player:
         xtest, flashes = Xtest(), Flashes(folder)
         player.point_at(ENGLISH)
         player.press(("Return", START), ("Return", SLOT_1), ("Return", KEY_0), ("Up", NAMING_BACK), ("Right", FINISH))
@@ -295,11 +332,13 @@ def test(program, folder):
     fight = loudness(segment(recording, start, fight_from, fight_to))
     peak = true_peak(recording)
     gaps = dropouts(segment(recording, start, music_from, pause)) + dropouts(segment(recording, start, fight_from, fight_to))
+    title_after, company_length = splash_lines(program, folder, content)
 
     print(f"shot after press (ms): {', '.join(f'{delay * 1000:.0f}' for delay in after_press)}")
     print(f"shot after flash (ms): {', '.join(f'{delay * 1000:.0f}' for delay in after_flash)}")
     print(f"at the pause the last millisecond is at {stop:.2f} of the level before it, and the first after at {resume:.2f}")
     print(f"underruns: {len(server.underruns)}, dropouts: {gaps}", *server.underruns[:6], sep="\n  ")
+    print(f"the title's line begins {title_after:.2f} s after the company line, which lasts {company_length:.2f} s")
     print(f"music {music:.1f} LUFS (here {walking:.1f}), a pistol shot {shot:.1f} LUFS momentary, the fight {fight:.1f} LUFS, peak {peak:.1f} dBTP")
     failures = [
         f"a shot is heard {max(after_flash) * 1000:.0f} ms after its flash" * bool(max(after_flash) > LATEST_AFTER_FLASH),
@@ -309,6 +348,7 @@ def test(program, folder):
         f"a shot ({shot:.1f} LUFS) is quieter than the music ({music:.1f})" * bool(shot < music),
         f"the fight ({fight:.1f} LUFS) is barely above the music ({walking:.1f})" * bool(fight < walking + FIGHT_OVER_MUSIC),
         f"the mix peaks at {peak:.1f} dBTP" * bool(peak > HIGHEST_PEAK),
+        f"the title's line begins {title_after:.2f} s into the company line" * bool(title_after < company_length - OVERLAP_HEARD),
     ]
     if any(failures):
         sys.exit("\n".join(filter(None, failures)))

@@ -17,6 +17,8 @@ constexpr int loopback_mix = AlAudio::loopback_rate / 100;
 constexpr int unheard_rate = 8000;
 /// More that fall silent at once are cut off, to keep within OpenAL's sources.
 constexpr std::size_t most_going = 64;
+/// Longer than a sound server has been seen to hold a new output back, and short enough to start without it.
+constexpr auto longest_wait_for_speakers = std::chrono::seconds{3};
 
 }  // namespace
 
@@ -27,6 +29,8 @@ AlAudio::AlAudio(const Content& content, Output output)
       gains(content.sounds.size(), 1) {
     if (!device) device = AudioDevice::open_loopback(output == Output::loopback ? loopback_rate : unheard_rate);
     bank.emplace(content);
+    // The splash's voice and music start with its first pictures, and must be heard with them.
+    if (has_speakers) device->wait_until_playing(longest_wait_for_speakers);
     if (output == Output::speakers) feeder = std::jthread{[this](const std::stop_token& stop) { keep_feeding(stop); }};
 }
 

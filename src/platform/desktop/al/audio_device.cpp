@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -54,6 +55,21 @@ double AudioDevice::clock() const {
     ALCint64SOFT nanoseconds = 0;
     alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
     return static_cast<double>(nanoseconds) / 1e9;
+}
+
+void AudioDevice::wait_until_playing(std::chrono::milliseconds longest) const {
+    // The device mixes its whole buffer at once on opening, and then a mix each time the output has played one: so
+    // the second time the clock moves, the output is playing.
+    constexpr auto look_every = std::chrono::milliseconds{1};
+    constexpr int moves_when_playing = 2;
+    const auto give_up = std::chrono::steady_clock::now() + longest;
+    double last = clock();
+    for (int moves = 0; moves < moves_when_playing && std::chrono::steady_clock::now() < give_up;) {
+        std::this_thread::sleep_for(look_every);
+        const double now = clock();
+        if (now != last) ++moves;
+        last = now;
+    }
 }
 
 }  // namespace quorvash

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ public:
     void render(std::span<float> samples);
     /// How much it has mixed, in seconds. It moves on a mix at a time.
     double clock() const;
+    /// Waits until what it mixes is being played, but no longer than `longest`. A sound server may take a new output
+    /// only after a while, up to a few seconds; a sound started meanwhile is heard that much later than its picture.
+    void wait_until_playing(std::chrono::milliseconds longest) const;
 
 private:
     ALCdevice* device;
