@@ -1,6 +1,5 @@
 #include "platform/desktop/al/audio_device.hpp"
 
-#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -56,15 +55,6 @@ int measure_glide_steps() {
 }
 
 }  // namespace
-
-void AudioDevice::prefer_settings(const std::string& settings_file) {
-    constexpr const char* variable = "ALSOFT_CONF";
-    if (std::getenv(variable)) return;
-    // The one call that sets a variable on every system; it keeps the text, so the text must outlive the program.
-    static std::string setting;
-    setting = std::string{variable} + "=" + settings_file;
-    putenv(setting.data());
-}
 
 std::unique_ptr<AudioDevice> AudioDevice::open_speakers() { return adopt(alcOpenDevice(nullptr), {}); }
 
