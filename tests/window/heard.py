@@ -22,7 +22,7 @@ import numpy as np
 
 from first_start import ENGLISH, FINISH, KEY_0, MISSIONS, NAMING_BACK, SLOT_1, START
 from mission import MISSION_1, RESUME, shows_health_bar
-from real_window import HEIGHT, PATIENCE, WIDTH, Player, run_in_window, to_pixel
+from real_window import HEIGHT, PATIENCE, RUNNER, WIDTH, Player, run_in_window, to_pixel
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "studio"))
 from kit.audio import RATE, load_ogg  # noqa: E402
@@ -47,8 +47,12 @@ EAST, NORTH = (600, 240), (320, 40)
 SHOTS = 5
 
 # What a player would notice.
-LATEST_AFTER_FLASH = 0.020
-LATEST_AFTER_PRESS = 0.060
+# Wine's sound driver holds more than the game asks for, and only Wine does: a buffer of three of its 10 ms periods
+# where the game asks for 17 ms, and up to three more queued at the sound server, which it tops up with silence
+# whenever the stream runs dry and which then stays full. That is 13 + 30 ms; docs/sounds.md says how it was seen.
+WINE_DELAY = 0.045 if RUNNER else 0
+LATEST_AFTER_FLASH = 0.020 + WINE_DELAY  # Wine's part is Wine's alone.
+LATEST_AFTER_PRESS = 0.060 + WINE_DELAY  # Wine's part is Wine's alone.
 STEEPEST_JUMP = 0.35  # Of the level next to a pause's silence, as a share of the level a little further off.
 HIGHEST_PEAK = -1
 FIGHT_OVER_MUSIC = 3
@@ -113,7 +117,8 @@ class SoundServer:
         self.recorder.start()
 
     def output_for_game(self):
-        return {"ALSOFT_DRIVERS": "pulse", "PULSE_SERVER": f"unix:{self.socket}"}
+        # The Windows build's OpenAL plays through the system's own sound, which Wine hands to this server.
+        return {"ALSOFT_DRIVERS": "wasapi" if RUNNER else "pulse", "PULSE_SERVER": f"unix:{self.socket}"}
 
     def open_recording(self):
         sample_format = SampleFormat(5, RATE, 2)  # Floats, so that nothing is rounded.

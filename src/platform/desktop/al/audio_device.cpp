@@ -1,6 +1,6 @@
 #include "platform/desktop/al/audio_device.hpp"
 
-#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -9,15 +9,53 @@
 #include <AL/alext.h>
 
 namespace quorvash {
+namespace {
 
-void AudioDevice::prefer_settings(const std::string& settings_file) {
-    constexpr const char* variable = "ALSOFT_CONF";
-    if (std::getenv(variable)) return;
-    // The one call that sets a variable on every system; it keeps the text, so the text must outlive the program.
-    static std::string setting;
-    setting = std::string{variable} + "=" + settings_file;
-    putenv(setting.data());
+/// Where a mix lasts 10 ms, as on Windows, three steps fit in the 20 ms that a stop may take.
+constexpr int short_glide_steps = 3;
+int steps_per_glide = 1;
+
+/// Mixes a steady level on a loopback device of its own, turns it off, and hears how much of it is left half way
+/// through the next mix: about half, where the change glides across the mix, and nothing where it glides only at its
+/// start. Which versions do which is written nowhere, so it is heard.
+int measure_glide_steps() {
+    constexpr ALCint rate = 8000, mix = 256;
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!device) return 1;
+    const ALCint format[]{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    ALCcontext* context = alcCreateContext(device, format);
+    if (!context) {
+        alcCloseDevice(device);
+        return 1;
+    }
+    ALCcontext* const before = alcGetCurrentContext();
+    alcMakeContextCurrent(context);
+    const std::vector<ALshort> steady(rate, 10000);
+    ALuint buffer = 0, source = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, steady.data(), steady.size() * sizeof(ALshort), rate);
+    alGenSources(1, &source);
+    alSourcei(source, AL_BUFFER, buffer);
+    alSourcei(source, AL_LOOPING, AL_TRUE);
+    alSourcePlay(source);
+
+    std::vector<float> mixed(2 * mix);
+    alcRenderSamplesSOFT(device, mixed.data(), mix);
+    const float level = mixed[mix];  // The left ear's, half way through.
+    alSourcef(source, AL_GAIN, 0);
+    alcRenderSamplesSOFT(device, mixed.data(), mix);
+    const float remaining = mixed[mix];
+
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(before);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+    return remaining > level / 4 ? 1 : short_glide_steps;
 }
+
+}  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open_speakers() { return adopt(alcOpenDevice(nullptr), {}); }
 
@@ -29,8 +67,13 @@ std::unique_ptr<AudioDevice> AudioDevice::open_loopback(int sample_rate) {
     return opened;
 }
 
+int AudioDevice::glide_steps() { return steps_per_glide; }
+
 std::unique_ptr<AudioDevice> AudioDevice::adopt(ALCdevice* device, std::initializer_list<ALCint> format) {
     if (!device) return nullptr;
+    // Before the device's own context is current, since it takes a context of its own for a moment.
+    static std::once_flag measured;
+    std::call_once(measured, [] { steps_per_glide = measure_glide_steps(); });
     std::vector<ALCint> attributes{format};
     for (const ALCint more : {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0})
         attributes.push_back(more);

@@ -19,6 +19,10 @@ public:
     static std::unique_ptr<AudioDevice> open_speakers();
     /// One that mixes only when it is told to.
     static std::unique_ptr<AudioDevice> open_loopback(int sample_rate);
+    /// In how many steps, one a mix, a change of gain glides smoothly enough: one where OpenAL glides each change
+    /// across the whole of the next mix, as older versions do, and more where it glides only the mix's first 64
+    /// samples. Known once a device has been opened.
+    static int glide_steps();
 
     AudioDevice(const AudioDevice&) = delete;
     ~AudioDevice();

@@ -1,10 +1,12 @@
 #include "platform/desktop/al/voice.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include <AL/alext.h>
 
 #include "engine/content/content_error.hpp"
+#include "platform/desktop/al/audio_device.hpp"
 
 namespace quorvash {
 namespace {
@@ -14,9 +16,17 @@ constexpr std::size_t samples_per_buffer = 8192;
 /// A glide is heard through after a mix that may have begun before it, and the mix that glides.
 constexpr int clock_moves_to_glide = 2;
 
+/// The gain after `step` of a glide's `steps`. They are smaller near the quieter end, where a jump is heard most.
+float gain_at(float from, float to, int step, int steps) {
+    const float done = static_cast<float>(step) / static_cast<float>(steps);
+    if (to < from) return to + (from - to) * std::pow(1 - done, 1.5f);
+    return from + (to - from) * std::pow(done, 1.5f);
+}
+
 }  // namespace
 
-Voice::Voice(ALuint buffer, bool loop, float gain, double clock) : loop{loop}, gain{gain} {
+Voice::Voice(ALuint buffer, bool loop, float gain, double clock)
+    : loop{loop}, gain{gain}, steps{AudioDevice::glide_steps()}, step{steps} {
     make_source();
     alSourcei(source, AL_BUFFER, buffer);
     alSourcei(source, AL_LOOPING, loop);
@@ -24,7 +34,12 @@ Voice::Voice(ALuint buffer, bool loop, float gain, double clock) : loop{loop}, g
 }
 
 Voice::Voice(const std::string& path, bool loop, float gain, double clock)
-    : loop{loop}, gain{gain}, stream{std::in_place, path}, stream_buffers(stream_buffer_count) {
+    : loop{loop},
+      gain{gain},
+      steps{AudioDevice::glide_steps()},
+      step{steps},
+      stream{std::in_place, path},
+      stream_buffers(stream_buffer_count) {
     make_source();
     alGenBuffers(stream_buffers.size(), stream_buffers.data());
     for (const ALuint buffer : stream_buffers) queue(buffer);
@@ -38,7 +53,12 @@ Voice::~Voice() {
 
 void Voice::set_gain(float new_gain) {
     gain = new_gain;
-    if (state == State::playing) alSourcef(source, AL_GAIN, gain);
+    if (state != State::playing) return;
+    if (step < steps) {
+        to = gain;  // The glide up goes on to it.
+    } else {
+        turn(gain);
+    }
 }
 
 void Voice::pause(double clock) {
@@ -72,6 +92,10 @@ void Voice::follow(double clock) {
     if (clock > asked_at) {
         asked_at = clock;
         ++clock_moves;
+    }
+    if (step < steps) {
+        if (clock_moves > 0) take_step(clock);
+        return;
     }
     if (clock_moves < clock_moves_to_glide) return;
     if (state == State::starting) {
@@ -107,7 +131,8 @@ void Voice::make_source() {
 
 void Voice::start(bool from_silence, double clock) {
     // A source's first mix takes its gain as it stands, without a glide.
-    alSourcef(source, AL_GAIN, from_silence ? 0 : gain);
+    turn(from_silence ? 0 : gain);
+    step = steps;
     alSourcePlay(source);
     if (from_silence) {
         state = State::starting;
@@ -118,11 +143,23 @@ void Voice::start(bool from_silence, double clock) {
     }
 }
 
-void Voice::glide(State next, float to, double clock) {
-    alSourcef(source, AL_GAIN, to);
+void Voice::glide(State next, float target, double clock) {
     state = next;
+    from = level;
+    to = target;
+    step = 0;
+    take_step(clock);
+}
+
+void Voice::take_step(double clock) {
+    turn(gain_at(from, to, ++step, steps));
     asked_at = clock;
     clock_moves = 0;
+}
+
+void Voice::turn(float new_level) {
+    level = new_level;
+    alSourcef(source, AL_GAIN, level);
 }
 
 void Voice::queue(ALuint buffer) {
