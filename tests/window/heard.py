@@ -337,13 +337,16 @@ def test(program, folder):
     fight = loudness(segment(recording, start, fight_from, fight_to))
     peak = true_peak(recording)
     gaps = dropouts(segment(recording, start, music_from, pause)) + dropouts(segment(recording, start, fight_from, fight_to))
-    title_after, company_length = splash_lines(program, folder, content)
+    # Wine plays on while a new sound server holds its output back, and what it plays meanwhile is lost, the company
+    # line with it: there is nothing to hear the title's line against.
+    title_after, company_length = (np.inf, 0) if RUNNER else splash_lines(program, folder, content)
 
     print(f"shot after press (ms): {', '.join(f'{delay * 1000:.0f}' for delay in after_press)}")
     print(f"shot after flash (ms): {', '.join(f'{delay * 1000:.0f}' for delay in after_flash)}")
     print(f"at the pause the last millisecond is at {stop:.2f} of the level before it, and the first after at {resume:.2f}")
     print(f"underruns: {len(server.underruns)}, dropouts: {gaps}", *server.underruns[:6], sep="\n  ")
-    print(f"the title's line begins {title_after:.2f} s after the company line, which lasts {company_length:.2f} s")
+    if not RUNNER:
+        print(f"the title's line begins {title_after:.2f} s after the company line, which lasts {company_length:.2f} s")
     print(f"music {music:.1f} LUFS (here {walking:.1f}), a pistol shot {shot:.1f} LUFS momentary, the fight {fight:.1f} LUFS, peak {peak:.1f} dBTP")
     failures = [
         f"a shot is heard {max(after_flash) * 1000:.0f} ms after its flash" * bool(max(after_flash) > LATEST_AFTER_FLASH),

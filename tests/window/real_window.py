@@ -10,6 +10,7 @@ import getpass
 import os
 import shlex
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -54,13 +55,18 @@ class Player:
         # Or libdbus would start a bus of its own, and forking for that now and then hangs under the sanitizers.
         environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         # Started from its own folder, as a shortcut on Windows starts it.
-        self.process = subprocess.Popen([*RUNNER, program], env=environment, cwd=Path(program).parent)
+        # In a group of its own, so that the game goes with the runner that Wine starts it through.
+        self.process = subprocess.Popen([*RUNNER, program], env=environment, cwd=Path(program).parent,
+                                        start_new_session=True)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *error):
-        self.process.kill()
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass  # It had ended.
         self.process.wait()
 
     def wait_for(self, what, happened):
