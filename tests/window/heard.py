@@ -56,7 +56,8 @@ LATEST_AFTER_PRESS = 0.060 + WINE_DELAY  # Wine's part is Wine's alone.
 STEEPEST_JUMP = 0.35  # Of the level next to a pause's silence, as a share of the level a little further off.
 HIGHEST_PEAK = -1
 FIGHT_OVER_MUSIC = 3
-OVERLAP_HEARD = 0.05
+OVERLAP_HEARD = 0.05  # Seconds of two lines at once that are heard as one talking over the other.
+RIGHT_BUTTON = 3
 DEFAULT_MUSIC_VOLUME = 0.9
 
 
@@ -254,9 +255,9 @@ def skip_splash_at_once(player, xtest):
             raise TimeoutError("The splash could not be skipped.")
         # A move made before the window is up may never be reported to it, so the pointer keeps moving a little.
         player.move_pointer((START[0] + click % 2, START[1]))
-        xtest.button(True, 3)
+        xtest.button(True, RIGHT_BUTTON)
         time.sleep(0.02)
-        xtest.button(False, 3)
+        xtest.button(False, RIGHT_BUTTON)
         time.sleep(0.03)
     time.sleep(2)  # For the title's line to be heard out.
 

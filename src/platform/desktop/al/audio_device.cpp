@@ -20,6 +20,9 @@ int steps_per_glide = 1;
 /// start. Which versions do which is written nowhere, so it is heard.
 int measure_glide_steps() {
     constexpr ALCint rate = 8000, mix = 256;
+    constexpr ALshort steady_level = 10000;
+    /// Of the level half way through the mix after the change: what glides across the whole mix keeps about half.
+    constexpr float glided_across = 0.25f;
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) return 1;
     const ALCint format[]{
@@ -31,7 +34,7 @@ int measure_glide_steps() {
     }
     ALCcontext* const before = alcGetCurrentContext();
     alcMakeContextCurrent(context);
-    const std::vector<ALshort> steady(rate, 10000);
+    const std::vector<ALshort> steady(rate, steady_level);
     ALuint buffer = 0, source = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, steady.data(), steady.size() * sizeof(ALshort), rate);
@@ -52,7 +55,7 @@ int measure_glide_steps() {
     alcMakeContextCurrent(before);
     alcDestroyContext(context);
     alcCloseDevice(device);
-    return remaining > level / 4 ? 1 : short_glide_steps;
+    return remaining > level * glided_across ? 1 : short_glide_steps;
 }
 
 }  // namespace
